@@ -1,0 +1,34 @@
+# The two commands of the README, plus helpers. Each sets the machine up first.
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: play test bench setup release asan clean format
+
+setup:
+	@./scripts/setup
+
+release: setup
+	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DALTAR_TESTS=OFF >/dev/null
+	@cmake --build build/release -j $(JOBS)
+
+asan: setup
+	@cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DALTAR_SANITIZE=ON -DALTAR_BENCH=OFF >/dev/null
+	@cmake --build build/asan -j $(JOBS)
+
+# Builds and plays the game in a window (falls back to an offscreen window
+# when there is no display). Extra options: make play ARGS="--window 720x1280".
+play: release
+	./build/release/game/altar-dash $(ARGS)
+
+# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and runs them.
+test: asan
+	@./scripts/run-tests build/asan
+
+bench: release
+	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

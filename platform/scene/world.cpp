@@ -1,0 +1,240 @@
+#include "platform/scene/world.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/debug.h"
+#include "platform/core/time.h"
+
+namespace engine {
+
+namespace {
+World* gCurrent = nullptr;
+}
+
+World::World() : previous_(gCurrent) { gCurrent = this; }
+
+World::~World() {
+    // Objects go without their calls: the app is ending.
+    for (auto& o : objects_) o->transform_.children_.clear(), o->transform_.parent_ = nullptr;
+    objects_.clear();
+    graveyard_.clear();
+    if (gCurrent == this) gCurrent = previous_;
+}
+
+World& World::Current() {
+    assert(gCurrent && "no world");
+    return *gCurrent;
+}
+
+bool World::HasCurrent() { return gCurrent != nullptr; }
+
+GameObject* World::CreateObject(std::string name, Transform* parent) {
+    auto o = std::unique_ptr<GameObject>(new GameObject(this, std::move(name), nextOrder_++));
+    GameObject* raw = o.get();
+    objects_.push_back(std::move(o));
+    if (parent) {
+        raw->transform_.parent_ = parent;
+        parent->children_.push_back(&raw->transform_);
+    }
+    if (buildDepth_ > 0)
+        pendingAwake_.push_back(raw);
+    else
+        raw->built_ = true;
+    return raw;
+}
+
+void World::BeginBuild() { ++buildDepth_; }
+
+void World::EndBuild() {
+    if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+    auto pending = std::move(pendingAwake_);
+    pendingAwake_.clear();
+    for (GameObject* o : pending) o->built_ = true;
+    for (GameObject* o : pending) AwakeAndEnable(o);
+}
+
+void World::AwakeAndEnable(GameObject* o) {
+    if (o->destroyed_ || !o->activeInHierarchy()) return;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        if (c->destroyed_ || c->awoken_) continue;
+        c->awoken_ = true;
+        c->Awake();
+        if (c->enabled_ && !c->destroyed_ && o->activeInHierarchy()) CallEnable(c);
+    }
+}
+
+void World::Register(Component* c) {
+    c->order_ = nextOrder_++;
+    components_.push_back(c);
+}
+
+void World::CallEnable(Component* c) {
+    if (c->enableCalled_ || c->destroyed_) return;
+    c->enableCalled_ = true;
+    c->OnEnable();
+    if (!c->started_ && !c->startQueued_) {
+        c->startQueued_ = true;
+        startQueue_.push_back(c);
+    }
+}
+
+void World::CallDisable(Component* c) {
+    if (!c->enableCalled_) return;
+    c->enableCalled_ = false;
+    c->OnDisable();
+}
+
+void World::WatchSequences(Behaviour* b) {
+    if (std::find(sequenceOwners_.begin(), sequenceOwners_.end(), b) == sequenceOwners_.end())
+        sequenceOwners_.push_back(b);
+}
+
+void World::MarkDestroyed(GameObject* o) {
+    if (o->destroyed_) return;
+    o->destroyed_ = true;
+    anyDestroyed_ = true;
+    for (auto& c : o->components_) {
+        c->OnDeactivated();  // sequences end now, not at the end of the frame
+        c->destroyed_ = true;  // and no more calls reach it
+    }
+    for (Transform* child : o->transform_.children_) MarkDestroyed(child->gameObject());
+}
+
+void World::Destroy(GameObject* object) {
+    if (object) MarkDestroyed(object);
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    component->OnDeactivated();
+    component->destroyed_ = true;
+    anyDestroyed_ = true;
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (object) object->transform_.root()->gameObject()->persistent_ = true;
+}
+
+void World::AddModule(EngineModule* module) { modules_.push_back(module); }
+
+void World::RemoveModule(EngineModule* module) {
+    modules_.erase(std::remove(modules_.begin(), modules_.end(), module), modules_.end());
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (auto& o : objects_)
+        if (!o->destroyed_ && o->name == name && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+void World::RunStarts() {
+    auto queue = std::move(startQueue_);
+    startQueue_.clear();
+    for (Component* c : queue) {
+        c->startQueued_ = false;
+        if (c->destroyed_ || c->started_ || !c->enableCalled_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void World::RemoveDestroyed() {
+    if (!anyDestroyed_) return;
+    anyDestroyed_ = false;
+    // Ending calls first, while every object is still in place; an ending
+    // call may destroy more, so go round until nothing new has ended.
+    for (bool again = true; again;) {
+        again = false;
+        for (size_t i = 0; i < objects_.size(); ++i) {
+            GameObject* o = objects_[i].get();
+            for (size_t j = 0; j < o->components_.size(); ++j) {
+                Component* c = o->components_[j].get();
+                if (!o->destroyed_ && !c->destroyed_) continue;
+                c->destroyed_ = true;
+                if (c->enableCalled_) {
+                    c->enableCalled_ = false;
+                    c->OnDisable();
+                    again = true;
+                }
+                if (c->awoken_) {
+                    c->awoken_ = false;
+                    c->OnDestroy();
+                    again = true;
+                }
+            }
+        }
+    }
+    auto gone = [](Component* c) { return c->destroyed_ && !c->awoken_ && !c->enableCalled_; };
+    components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
+    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), gone), startQueue_.end());
+    sequenceOwners_.erase(std::remove_if(sequenceOwners_.begin(), sequenceOwners_.end(),
+                                         [&](Behaviour* b) { return gone(b); }),
+                          sequenceOwners_.end());
+    std::vector<std::unique_ptr<GameObject>> kept;
+    kept.reserve(objects_.size());
+    for (auto& o : objects_) {
+        if (o->destroyed_) {
+            o->transform_.DetachFromParent();
+            for (Transform* child : o->transform_.children_) child->parent_ = nullptr;
+            o->transform_.children_.clear();
+            graveyard_.push_back(std::move(o));
+            continue;
+        }
+        auto& list = o->components_;
+        for (auto it = list.begin(); it != list.end();) {
+            if (gone(it->get())) {
+                removedComponents_.push_back(std::move(*it));
+                it = list.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        kept.push_back(std::move(o));
+    }
+    objects_ = std::move(kept);
+}
+
+void World::SwitchScene(const SceneInfo& scene) {
+    for (EngineModule* m : modules_) m->OnSceneUnloading();
+    for (auto& o : objects_)
+        if (!o->transform_.parent_ && !o->persistent_) MarkDestroyed(o.get());
+    RemoveDestroyed();
+    graveyard_.clear();
+    removedComponents_.clear();
+    BeginBuild();
+    if (scene.build) scene.build();
+    EndBuild();
+    for (EngineModule* m : modules_) m->OnSceneLoaded();
+}
+
+void World::Frame(double realFrameTime) {
+    Time::BeginFrame(realFrameTime);
+    if (const SceneInfo* s = scenes_.TakePendingSwitch()) SwitchScene(*s);
+    for (EngineModule* m : modules_) m->ReadInput();
+    RunStarts();
+
+    auto live = [](Component* c) { return c->enableCalled_ && c->started_ && !c->destroyed_; };
+    while (Time::TakePhysicsStep()) {
+        Time::BeginPhysicsStep();
+        for (size_t i = 0, n = components_.size(); i < n; ++i)
+            if (live(components_[i])) components_[i]->FixedUpdate();
+        for (EngineModule* m : modules_) m->PhysicsStep();
+        Time::EndPhysicsStep();
+    }
+    for (size_t i = 0, n = components_.size(); i < n; ++i)
+        if (live(components_[i])) components_[i]->Update();
+    for (EngineModule* m : modules_) m->AfterUpdate();
+    for (size_t i = 0; i < sequenceOwners_.size(); ++i) {
+        Behaviour* b = sequenceOwners_[i];
+        if (!b->destroyed()) b->ResumeSequences();
+    }
+    for (size_t i = 0, n = components_.size(); i < n; ++i)
+        if (live(components_[i])) components_[i]->LateUpdate();
+    for (EngineModule* m : modules_) m->Render();
+    RemoveDestroyed();
+    for (EngineModule* m : modules_) m->EndFrame();
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+// The world: every live object in creation order, the scenes, the engine
+// modules and the frame loop. There is one current world; the game's
+// helpers (Destroy, FindObjectOfType...) act on it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/behaviour.h"
+#include "platform/scene/engine_module.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
+
+namespace engine {
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool HasCurrent();
+
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    // Marks the object and its children destroyed at once (their sequences
+    // end, they get no more calls); they are removed at the end of the frame.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DontDestroyOnLoad(GameObject* object);
+
+    // Objects created inside a build scope get their creation and enable
+    // calls when the outermost scope closes, in creation order, so prefab
+    // code can set fields first. Scene builds run inside one.
+    void BeginBuild();
+    void EndBuild();
+
+    // The first component of a class on an active object, in creation order.
+    template <class T> T* FindObjectOfType() const;
+    template <class T> std::vector<T*> FindObjectsOfType() const;
+    GameObject* Find(std::string_view name) const;  // active objects only
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    SceneManager& scenes() { return scenes_; }
+    void AddModule(EngineModule* module);
+    void RemoveModule(EngineModule* module);
+
+    // One whole frame of the loop, with the real time it took.
+    void Frame(double realFrameTime);
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Behaviour;
+
+    void WatchSequences(Behaviour* b);
+    void Register(Component* c);
+    void AwakeAndEnable(GameObject* o);
+    void CallEnable(Component* c);
+    void CallDisable(Component* c);
+    void SwitchScene(const SceneInfo& scene);
+    void RunStarts();
+    void RemoveDestroyed();
+    void MarkDestroyed(GameObject* o);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // creation order
+    std::vector<Component*> startQueue_;
+    std::vector<GameObject*> pendingAwake_;
+    std::vector<Behaviour*> sequenceOwners_;  // behaviours that ever ran a sequence
+    std::vector<std::unique_ptr<GameObject>> graveyard_;  // kept until the scene ends
+    std::vector<std::unique_ptr<Component>> removedComponents_;
+    std::vector<EngineModule*> modules_;
+    SceneManager scenes_;
+    uint64_t nextOrder_ = 1;
+    int buildDepth_ = 0;
+    bool anyDestroyed_ = false;
+    bool quitRequested_ = false;
+    World* previous_ = nullptr;
+};
+
+// The game's shorthands, on the current world.
+inline void Destroy(GameObject* o) { World::Current().Destroy(o); }
+inline void Destroy(Component* c) { World::Current().Destroy(c); }
+template <class T> T* FindObjectOfType() { return World::Current().FindObjectOfType<T>(); }
+template <class T> std::vector<T*> FindObjectsOfType() { return World::Current().FindObjectsOfType<T>(); }
+
+template <class T> T* World::FindObjectOfType() const {
+    for (auto& o : objects_) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        if (T* c = o->GetComponent<T>()) return c;
+    }
+    return nullptr;
+}
+
+template <class T> std::vector<T*> World::FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (auto& o : objects_) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        for (T* c : o->GetComponents<T>()) out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace engine
