@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/scene/prefab.h"
 #include "recorder.h"
 
 using namespace engine;
@@ -74,6 +75,35 @@ TEST(Components, AddedAndRemovedAtRunTime) {
     EXPECT_EQ(j.back(), "r.OnDestroy");
     EXPECT_TRUE(o->components().empty());
     EXPECT_FALSE(o->destroyed());
+}
+
+}  // namespace
+
+namespace {
+
+class Pose : public engine::Behaviour {
+public:
+    int value = 0;
+    int seenInAwake = -1;
+    engine::Vector3 awakePosition;
+    void Awake() override {
+        seenInAwake = value;
+        awakePosition = transform()->position();
+    }
+};
+
+TEST(Prefab, CopiesAreCreatedAfterTheTemplateSetsFieldsAndPose) {
+    testing_scene::Fixture f;
+    engine::Prefab diamond("Diamond", [&](engine::Transform* parent) {
+        engine::GameObject* o = f.world.CreateObject("Diamond", parent);
+        o->AddComponent<Pose>()->value = 5;
+        return o;
+    });
+    engine::GameObject* copy = diamond.Instantiate({1, 2, 3}, engine::Quaternion::identity());
+    auto* p = copy->GetComponent<Pose>();
+    EXPECT_EQ(p->seenInAwake, 5);
+    EXPECT_NEAR(p->awakePosition.y, 2.0f, 1e-6f);
+    EXPECT_EQ(engine::Prefab().Instantiate(), nullptr);
 }
 
 }  // namespace
