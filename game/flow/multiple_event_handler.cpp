@@ -1,0 +1,17 @@
+#include "game/flow/multiple_event_handler.h"
+
+namespace game {
+
+engine::Sequence MultipleEventHandler::Run(SceneEvent event, float delay) {
+    co_await engine::WaitSeconds{delay};
+    event.Invoke();
+}
+
+void InvokeAll(engine::Behaviour& owner, const std::vector<MultipleEventHandler>& list) {
+    for (const MultipleEventHandler& entry : list) {
+        if (entry.empty()) continue;
+        owner.StartSequence(entry.Run());
+    }
+}
+
+}  // namespace game
