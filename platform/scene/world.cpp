@@ -117,7 +117,15 @@ void World::DontDestroyOnLoad(GameObject* object) {
     if (object) object->transform_.root()->gameObject()->persistent_ = true;
 }
 
-void World::AddModule(EngineModule* module) { modules_.push_back(module); }
+void World::AddModule(EngineModule* module) {
+    if (std::find(modules_.begin(), modules_.end(), module) == modules_.end()) modules_.push_back(module);
+}
+
+std::vector<EngineModule*> World::Modules() const {
+    // A copy: a module call may add or remove modules (a trigger handler
+    // that hides an object whose component owns a module).
+    return modules_;
+}
 
 void World::RemoveModule(EngineModule* module) {
     modules_.erase(std::remove(modules_.begin(), modules_.end(), module), modules_.end());
@@ -197,7 +205,7 @@ void World::RemoveDestroyed() {
 }
 
 void World::SwitchScene(const SceneInfo& scene) {
-    for (EngineModule* m : modules_) m->OnSceneUnloading();
+    for (EngineModule* m : Modules()) m->OnSceneUnloading();
     for (auto& o : objects_)
         if (!o->transform_.parent_ && !o->persistent_) MarkDestroyed(o.get());
     RemoveDestroyed();
@@ -206,13 +214,13 @@ void World::SwitchScene(const SceneInfo& scene) {
     BeginBuild();
     if (scene.build) scene.build();
     EndBuild();
-    for (EngineModule* m : modules_) m->OnSceneLoaded();
+    for (EngineModule* m : Modules()) m->OnSceneLoaded();
 }
 
 void World::Frame(double realFrameTime) {
     Time::BeginFrame(realFrameTime);
     if (const SceneInfo* s = scenes_.TakePendingSwitch()) SwitchScene(*s);
-    for (EngineModule* m : modules_) m->ReadInput();
+    for (EngineModule* m : Modules()) m->ReadInput();
     RunStarts();
 
     auto live = [](Component* c) { return c->enableCalled_ && c->started_ && !c->destroyed_; };
@@ -220,21 +228,21 @@ void World::Frame(double realFrameTime) {
         Time::BeginPhysicsStep();
         for (size_t i = 0, n = components_.size(); i < n; ++i)
             if (live(components_[i])) components_[i]->FixedUpdate();
-        for (EngineModule* m : modules_) m->PhysicsStep();
+        for (EngineModule* m : Modules()) m->PhysicsStep();
         Time::EndPhysicsStep();
     }
     for (size_t i = 0, n = components_.size(); i < n; ++i)
         if (live(components_[i])) components_[i]->Update();
-    for (EngineModule* m : modules_) m->AfterUpdate();
+    for (EngineModule* m : Modules()) m->AfterUpdate();
     for (size_t i = 0; i < sequenceOwners_.size(); ++i) {
         Behaviour* b = sequenceOwners_[i];
         if (!b->destroyed()) b->ResumeSequences();
     }
     for (size_t i = 0, n = components_.size(); i < n; ++i)
         if (live(components_[i])) components_[i]->LateUpdate();
-    for (EngineModule* m : modules_) m->Render();
+    for (EngineModule* m : Modules()) m->Render();
     RemoveDestroyed();
-    for (EngineModule* m : modules_) m->EndFrame();
+    for (EngineModule* m : Modules()) m->EndFrame();
 }
 
 }  // namespace engine

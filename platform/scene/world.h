@@ -58,6 +58,7 @@ private:
     friend class Behaviour;
 
     void WatchSequences(Behaviour* b);
+    std::vector<EngineModule*> Modules() const;
     void Register(Component* c);
     void AwakeAndEnable(GameObject* o);
     void CallEnable(Component* c);
