@@ -11,6 +11,8 @@
 
 namespace engine::detail {
 
+static_assert(sizeof(dtPolyRef) == sizeof(uint32_t), "Recast is built with 32-bit polygon references");
+
 namespace {
 
 constexpr int kQueryNodes = 2048;
@@ -113,13 +115,40 @@ void NavRuntime::LimitVelocity(int slot, float speed) {
 }
 
 bool NavRuntime::RequestTarget(int slot, Vector3 target, Vector3* onMesh) {
+    const dtCrowdAgent* ag = crowd_->getAgent(slot);
+    if (!ag || !ag->active) return false;
     Vector3 nearest;
     if (!FindNearestAnywhere(target, &nearest)) return false;
+    const dtQueryFilter* filter = crowd_->getFilter(0);
     const float center[3] = {nearest.x, nearest.y, nearest.z};
     const float tiny[3] = {0.1f, 0.5f, 0.1f};
     dtPolyRef ref = 0;
     float out[3];
-    if (dtStatusFailed(query_->findNearestPoly(center, tiny, crowd_->getFilter(0), &ref, out)) || !ref) return false;
+    if (dtStatusFailed(query_->findNearestPoly(center, tiny, filter, &ref, out)) || !ref) return false;
+
+    // The nearest point of the mesh may lie on a piece the agent cannot
+    // get to; then it heads for the nearest point it can reach instead.
+    const dtPolyRef from = ag->corridor.getFirstPoly();
+    if (from && from != ref) {
+        reachable_.resize(static_cast<size_t>(polygonCount_) + 1);
+        int count = 0;
+        const float reach = Vector3::Distance(boundsMin_, boundsMax_) * 4.0f + 1.0f;
+        const dtStatus st = query_->findPolysAroundCircle(from, ag->npos, reach, filter, reachable_.data(), nullptr,
+                                                          nullptr, &count, static_cast<int>(reachable_.size()));
+        const bool complete = dtStatusSucceed(st) && !dtStatusDetail(st, DT_BUFFER_TOO_SMALL | DT_OUT_OF_NODES);
+        bool reached = false;
+        for (int i = 0; i < count && !reached; ++i) reached = reachable_[i] == ref;
+        if (complete && !reached && count > 0) {
+            const float want[3] = {target.x, target.y, target.z};
+            float best = -1;
+            for (int i = 0; i < count; ++i) {
+                float p[3];
+                if (dtStatusFailed(query_->closestPointOnPoly(reachable_[i], want, p, nullptr))) continue;
+                const float d = Vector3::Distance(ToVector(p), target);
+                if (best < 0 || d < best) best = d, ref = reachable_[i], out[0] = p[0], out[1] = p[1], out[2] = p[2];
+            }
+        }
+    }
     if (!crowd_->requestMoveTarget(slot, ref, out)) return false;
     *onMesh = ToVector(out);
     return true;

@@ -3,7 +3,9 @@
 // module; agents are addressed by their crowd slot.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/core/vector.h"
 #include "platform/nav/detail/nav_mesh_build.h"
@@ -45,7 +47,8 @@ public:
     void SetAgentSettings(int slot, const CrowdAgentSettings& settings);
     // Lowers the agent's current velocity to `speed` at once.
     void LimitVelocity(int slot, float speed);
-    // Heads for the nearest point of the mesh to `target`; gives it back.
+    // Heads for the point of the mesh nearest to `target` that the agent
+    // can reach; gives it back.
     bool RequestTarget(int slot, Vector3 target, Vector3* onMesh);
     void ResetTarget(int slot);
     CrowdAgentState State(int slot) const;
@@ -64,6 +67,7 @@ private:
     dtCrowd* crowd_ = nullptr;
     Vector3 boundsMin_, boundsMax_;
     int polygonCount_ = 0;
+    std::vector<uint32_t> reachable_;  // scratch for the reachable polygons
 };
 
 }  // namespace engine::detail

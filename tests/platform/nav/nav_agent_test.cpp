@@ -160,12 +160,14 @@ INSTANTIATE_TEST_SUITE_P(Targets, NavOffMeshTarget,
 
 TEST_F(NavAgent, DestinationOnACutOffPieceEndsAtTheNearestReachablePoint) {
     AddFloor(10, 20, {0, 0, 0});   // z from −10 to 10
-    AddFloor(10, 10, {0, 0, 20});  // an island from z = 15 to 25
+    AddFloor(10, 10, {0, 3, 15});  // a ledge out of reach from z = 10 to 20, 3 up
     AddSurface();
-    NavMeshAgent* agent = AddAgent({0, 0, -5}, 6);
-    agent->SetDestination({0, 0, 20});
+    NavMeshAgent* agent = AddAgent({3, 0, -5}, 6);
+    agent->SetDestination({-4, 3, 18});
     Frames(6 * 60);
-    EXPECT_NEAR(agent->transform()->position().z, 9.3f, 0.2f);
+    const Vector3 p = agent->transform()->position();
+    EXPECT_NEAR(p.z, 9.3f, 0.2f);
+    EXPECT_NEAR(p.x, -4.0f, 0.2f);
     EXPECT_LT(agent->velocity().magnitude(), 1e-2f);
 }
 

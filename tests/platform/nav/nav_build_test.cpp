@@ -64,11 +64,12 @@ TEST_P(NavRamp, AgentClimbsOnlyRampsWithinTheSlopeLimit) {
     const Vector3 top{0, rise, 10 + run + 5};
     agent->SetDestination(top);
     Frames(8 * 60);
-    EXPECT_NEAR(agent->destination().y, rise, 0.3f) << "the destination stays on the platform";
     if (GetParam().reachesTop) {
+        EXPECT_NEAR(agent->destination().y, rise, 0.3f);
         EXPECT_LT(Horizontal(agent->transform()->position(), top), 0.3f);
         EXPECT_NEAR(agent->transform()->position().y, rise, 0.3f);
     } else {
+        EXPECT_LT(agent->destination().y, 0.3f) << "the top is out of reach: the nearest point below it instead";
         EXPECT_LT(agent->transform()->position().y, 0.3f) << "it waits at the foot of the wall";
         EXPECT_GT(agent->transform()->position().z, 8.5f) << "as near the platform as it can get";
     }
