@@ -1,0 +1,183 @@
+#include "platform/nav/detail/nav_mesh_build.h"
+
+#include <DetourAlloc.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/core/debug.h"
+#include "platform/scene/transform.h"
+
+namespace engine::detail {
+
+namespace {
+
+// Walkable polygons carry this flag; Detour's query filter rejects flag 0.
+constexpr unsigned short kWalkFlag = 1;
+
+struct HeightfieldFree {
+    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+};
+struct CompactFree {
+    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+};
+struct ContourFree {
+    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
+};
+struct PolyMeshFree {
+    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
+};
+struct DetailFree {
+    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
+};
+
+BuiltNavMesh Fail(const std::string& why) {
+    Debug::Log("NavMesh build failed: " + why);
+    return {};
+}
+
+}  // namespace
+
+void NavMeshDeleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
+
+void NavGeometry::Add(const TriangleMesh& mesh, const Transform& where, bool walkable) {
+    const int base = static_cast<int>(vertices.size() / 3);
+    for (const Vector3& v : mesh.vertices) {
+        Vector3 w = where.TransformPoint(v);
+        vertices.insert(vertices.end(), {w.x, w.y, w.z});
+    }
+    // A mirroring scale turns the winding round, and Recast reads the
+    // upward side of a surface from its winding.
+    Vector3 s = where.lossyScale();
+    const bool mirrored = s.x * s.y * s.z < 0;
+    auto& out = walkable ? walkableTriangles : obstacleTriangles;
+    const auto count = static_cast<uint32_t>(mesh.vertices.size());
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+        if (a >= count || b >= count || c >= count) continue;  // a broken index would read past the vertices
+        if (mirrored) std::swap(b, c);
+        out.insert(out.end(), {base + static_cast<int>(a), base + static_cast<int>(b), base + static_cast<int>(c)});
+    }
+}
+
+BuiltNavMesh BuildNavMesh(const NavGeometry& geometry, const NavMeshBuildSettings& settings) {
+    if (geometry.empty()) return Fail("no walkable geometry");
+    if (settings.cellSize <= 0 || settings.cellHeight <= 0) return Fail("cell size must be positive");
+
+    const float* verts = geometry.vertices.data();
+    const int nverts = static_cast<int>(geometry.vertices.size() / 3);
+
+    rcConfig cfg{};
+    cfg.cs = settings.cellSize;
+    cfg.ch = settings.cellHeight;
+    cfg.walkableSlopeAngle = settings.agentMaxSlope;
+    cfg.walkableHeight = std::max(3, static_cast<int>(std::ceil(settings.agentHeight / cfg.ch)));
+    cfg.walkableClimb = std::max(0, static_cast<int>(std::floor(settings.agentClimb / cfg.ch)));
+    cfg.walkableRadius = std::max(0, static_cast<int>(std::ceil(settings.agentRadius / cfg.cs)));
+    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = 8 * 8;
+    cfg.mergeRegionArea = 20 * 20;
+    cfg.maxVertsPerPoly = 6;
+    cfg.detailSampleDist = 6.0f * cfg.cs;
+    cfg.detailSampleMaxError = 1.0f * cfg.ch;
+    rcCalcBounds(verts, nverts, cfg.bmin, cfg.bmax);
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+
+    rcContext ctx(false);
+    std::unique_ptr<rcHeightfield, HeightfieldFree> solid(rcAllocHeightfield());
+    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return Fail("heightfield");
+
+    const auto& walk = geometry.walkableTriangles;
+    const int nwalk = static_cast<int>(walk.size() / 3);
+    std::vector<unsigned char> areas(nwalk, RC_NULL_AREA);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts, nverts, walk.data(), nwalk, areas.data());
+    if (!rcRasterizeTriangles(&ctx, verts, nverts, walk.data(), areas.data(), nwalk, *solid, cfg.walkableClimb))
+        return Fail("rasterising walkable geometry");
+
+    // Obstacles go in after the ground with no merge allowance, so that
+    // where they overlap the ground their "not walkable" wins even when the
+    // two surfaces lie at the same height.
+    const auto& obstacles = geometry.obstacleTriangles;
+    if (!obstacles.empty()) {
+        const int nobs = static_cast<int>(obstacles.size() / 3);
+        std::vector<unsigned char> none(nobs, RC_NULL_AREA);
+        if (!rcRasterizeTriangles(&ctx, verts, nverts, obstacles.data(), none.data(), nobs, *solid, -1))
+            return Fail("rasterising obstacles");
+    }
+
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+
+    std::unique_ptr<rcCompactHeightfield, CompactFree> chf(rcAllocCompactHeightfield());
+    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))
+        return Fail("compact heightfield");
+    solid.reset();
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return Fail("eroding");
+    // Watershed regions give the tidiest polygons for a long, narrow track.
+    if (!rcBuildDistanceField(&ctx, *chf)) return Fail("distance field");
+    if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return Fail("regions");
+
+    std::unique_ptr<rcContourSet, ContourFree> contours(rcAllocContourSet());
+    if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
+        return Fail("contours");
+    std::unique_ptr<rcPolyMesh, PolyMeshFree> pmesh(rcAllocPolyMesh());
+    if (!pmesh || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *pmesh)) return Fail("polygons");
+    std::unique_ptr<rcPolyMeshDetail, DetailFree> dmesh(rcAllocPolyMeshDetail());
+    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
+        return Fail("detail mesh");
+    if (pmesh->npolys == 0) return Fail("nothing walkable is left after the agent's clearance");
+    if (pmesh->nverts >= 0xffff) return Fail("too many vertices for one tile");
+
+    for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+
+    dtNavMeshCreateParams params{};
+    params.verts = pmesh->verts;
+    params.vertCount = pmesh->nverts;
+    params.polys = pmesh->polys;
+    params.polyAreas = pmesh->areas;
+    params.polyFlags = pmesh->flags;
+    params.polyCount = pmesh->npolys;
+    params.nvp = pmesh->nvp;
+    params.detailMeshes = dmesh->meshes;
+    params.detailVerts = dmesh->verts;
+    params.detailVertsCount = dmesh->nverts;
+    params.detailTris = dmesh->tris;
+    params.detailTriCount = dmesh->ntris;
+    params.walkableHeight = settings.agentHeight;
+    params.walkableRadius = settings.agentRadius;
+    params.walkableClimb = settings.agentClimb;
+    rcVcopy(params.bmin, pmesh->bmin);
+    rcVcopy(params.bmax, pmesh->bmax);
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size)) return Fail("Detour data");
+    NavMeshPtr nav(dtAllocNavMesh());
+    if (!nav) {
+        dtFree(data);
+        return Fail("Detour allocation");
+    }
+    if (dtStatusFailed(nav->init(data, size, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        return Fail("Detour init");
+    }
+
+    BuiltNavMesh out;
+    out.mesh = std::move(nav);
+    out.boundsMin = {pmesh->bmin[0], pmesh->bmin[1], pmesh->bmin[2]};
+    out.boundsMax = {pmesh->bmax[0], pmesh->bmax[1], pmesh->bmax[2]};
+    out.polygonCount = pmesh->npolys;
+    return out;
+}
+
+}  // namespace engine::detail
