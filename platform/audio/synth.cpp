@@ -9,38 +9,23 @@ namespace engine::synth {
 namespace {
 constexpr double kTau = 2.0 * std::numbers::pi;
 
-float EnvelopeLevel(const Envelope& e, double t, double gate) {
-    auto held = [&](double u) -> double {
-        if (u < e.attack) return u / e.attack;
-        u -= e.attack;
-        if (u < e.decay) return 1.0 - (1.0 - e.sustain) * (u / e.decay);
-        return e.sustain;
-    };
-    if (t < gate) return static_cast<float>(held(t));
-    double r = t - gate;
-    if (r >= e.release) return 0.0f;
-    return static_cast<float>(held(gate) * (1.0 - r / e.release));
-}
-
-float WaveSample(Wave w, double phase, double t) {
-    double x = kTau * phase;
-    switch (w) {
-        case Wave::Sine:
-            return static_cast<float>(std::sin(x));
-        case Wave::Triangle: {
-            double p = phase - std::floor(phase);
-            return static_cast<float>(4.0 * std::abs(p - 0.5) - 1.0);
+// A sine oscillator by rotation: two multiplies a sample instead of a sin()
+// call, renormalised now and then so rounding cannot make it drift.
+struct Rotor {
+    double s = 0, c = 1, ds, dc;
+    explicit Rotor(double cyclesPerSample)
+        : ds(std::sin(kTau * cyclesPerSample)), dc(std::cos(kTau * cyclesPerSample)) {}
+    void Step(int64_t i) {
+        double ns = s * dc + c * ds;
+        c = c * dc - s * ds;
+        s = ns;
+        if ((i & 1023) == 1023) {
+            double k = 1.0 / std::sqrt(s * s + c * c);
+            s *= k;
+            c *= k;
         }
-        case Wave::SoftSquare:  // the first odd harmonics only: round, never harsh
-            return static_cast<float>(0.8 * (std::sin(x) + std::sin(3 * x) / 3.0 + std::sin(5 * x) / 5.0));
-        case Wave::Pluck:  // bright at the pluck, mellowing as it rings
-            return static_cast<float>(std::sin(x) + 0.5 * std::sin(2 * x) * std::exp(-t * 8.0) +
-                                      0.25 * std::sin(3 * x) * std::exp(-t * 14.0));
-        case Wave::Bell:  // a slightly inharmonic partial that dies first
-            return static_cast<float>(std::sin(x) + 0.35 * std::sin(2.76 * x) * std::exp(-t * 6.0));
     }
-    return 0.0f;
-}
+};
 
 int64_t FrameAt(double seconds) { return static_cast<int64_t>(std::llround(seconds * kSampleRate)); }
 }  // namespace
@@ -53,8 +38,8 @@ void Bus::Add(int64_t frame, float value) {
     int64_t n = static_cast<int64_t>(samples_.size());
     if (n == 0) return;
     if (loops_) {
-        frame %= n;
-        if (frame < 0) frame += n;
+        if (frame >= n) frame -= n;  // the usual case: a tail just past the end
+        if (frame < 0 || frame >= n) frame = ((frame % n) + n) % n;
     } else if (frame < 0 || frame >= n) {
         return;
     }
@@ -71,10 +56,53 @@ float Noise::Next() {
 void AddTone(Bus& bus, double start, double gate, float frequency, float amplitude, Wave wave, const Envelope& env) {
     int64_t first = FrameAt(start);
     int64_t count = FrameAt(gate + env.release);
+    double step = frequency / static_cast<double>(kSampleRate);
+    Rotor base(step), partial(step * 2.76);
+    // Overtones that die away: bright at the pluck, mellowing as it rings.
+    double fast = 1, slow = 1, phase = 0;
+    const double fastFall = std::exp(-14.0 / kSampleRate),
+                 slowFall = std::exp(-(wave == Wave::Bell ? 6.0 : 8.0) / kSampleRate);
+    // The envelope as straight segments walked sample by sample.
+    const int64_t attackEnd = std::max<int64_t>(1, FrameAt(env.attack));
+    const int64_t decayEnd = attackEnd + std::max<int64_t>(1, FrameAt(env.decay));
+    const int64_t gateEnd = FrameAt(gate);
+    const int64_t releaseFrames = std::max<int64_t>(1, FrameAt(env.release));
+    double level = 0, slope = 1.0 / static_cast<double>(attackEnd);
     for (int64_t i = 0; i < count; ++i) {
-        double t = static_cast<double>(i) / kSampleRate;
-        float level = EnvelopeLevel(env, t, gate);
-        bus.Add(first + i, amplitude * level * WaveSample(wave, frequency * t, t));
+        if (i == gateEnd) slope = -level / static_cast<double>(releaseFrames);
+        if (i < gateEnd) {
+            if (i == attackEnd) slope = -(1.0 - env.sustain) / static_cast<double>(decayEnd - attackEnd);
+            if (i == decayEnd) slope = 0;
+        }
+        double x = base.s, y = base.c, v = 0;
+        switch (wave) {
+            case Wave::Sine:
+                v = x;
+                break;
+            case Wave::Triangle:
+                v = 4.0 * std::abs(phase - 0.5) - 1.0;
+                break;
+            case Wave::SoftSquare: {  // the first odd harmonics only: round, never harsh
+                double x2 = x * x;
+                double s3 = x * (3 - 4 * x2), s5 = x * (16 * x2 * x2 - 20 * x2 + 5);
+                v = 0.8 * (x + s3 / 3.0 + s5 / 5.0);
+                break;
+            }
+            case Wave::Pluck:
+                v = x + 0.5 * (2 * x * y) * slow + 0.25 * (x * (3 - 4 * x * x)) * fast;
+                break;
+            case Wave::Bell:
+                v = x + 0.35 * partial.s * slow;
+                break;  // a slightly inharmonic partial
+        }
+        bus.Add(first + i, static_cast<float>(amplitude * level * v));
+        base.Step(i);
+        phase += step;
+        if (phase >= 1.0) phase -= 1.0;
+        if (wave == Wave::Bell) partial.Step(i);
+        level = std::max(0.0, level + slope);
+        fast *= fastFall;
+        slow *= slowFall;
     }
 }
 
