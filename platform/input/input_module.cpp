@@ -22,16 +22,22 @@ InputModule::InputModule() { CurrentInputFrame() = InputFrame{}; }
 
 InputModule::~InputModule() { CurrentInputFrame() = InputFrame{}; }
 
-void InputModule::PointerDown(PointerId pointer, Vector2 position) { queue_.push_back(Down{pointer, position}); }
-void InputModule::PointerMove(PointerId pointer, Vector2 position) { queue_.push_back(Move{pointer, position}); }
-void InputModule::PointerUp(PointerId pointer, Vector2 position) { queue_.push_back(Up{pointer, position}); }
-void InputModule::CancelPointers() { queue_.push_back(Cancel{}); }
-void InputModule::MouseHover(Vector2 position) { queue_.push_back(Hover{position}); }
-void InputModule::Key(KeyCode key, bool down) { queue_.push_back(KeyEvent{key, down}); }
-void InputModule::Text(std::string utf8) { queue_.push_back(TextEvent{std::move(utf8)}); }
+void InputModule::PointerDown(PointerId pointer, Vector2 position) {
+    queue_.emplace_back(std::in_place_type<Down>, pointer, position);
+}
+void InputModule::PointerMove(PointerId pointer, Vector2 position) {
+    queue_.emplace_back(std::in_place_type<Move>, pointer, position);
+}
+void InputModule::PointerUp(PointerId pointer, Vector2 position) {
+    queue_.emplace_back(std::in_place_type<Up>, pointer, position);
+}
+void InputModule::CancelPointers() { queue_.emplace_back(std::in_place_type<Cancel>); }
+void InputModule::MouseHover(Vector2 position) { queue_.emplace_back(std::in_place_type<Hover>, position); }
+void InputModule::Key(KeyCode key, bool down) { queue_.emplace_back(std::in_place_type<KeyEvent>, key, down); }
+void InputModule::Text(std::string utf8) { queue_.emplace_back(std::in_place_type<TextEvent>, std::move(utf8)); }
 
 void InputModule::MouseButton(int button, bool down) {
-    if (button == 1 || button == 2) queue_.push_back(Button{button, down});
+    if (button == 1 || button == 2) queue_.emplace_back(std::in_place_type<Button>, button, down);
 }
 
 void InputModule::PlayScript(const InputScript& script) { script_ = std::make_unique<ScriptPlayer>(script); }
@@ -113,9 +119,9 @@ void InputModule::Consume(std::deque<Event>& deferred) {
         return true;
     };
 
-    while (!queue_.empty()) {
-        Event e = std::move(queue_.front());
-        queue_.pop_front();
+    std::deque<Event> pending;
+    pending.swap(queue_);
+    for (const Event& e : pending) {
         std::visit(Overloaded{
                        [&](const Down& d) {
                            if (FindActive(d.id)) {  // a repeated press of a held pointer is a move
