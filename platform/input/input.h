@@ -4,6 +4,8 @@
 // origin bottom left, y up (see Screen).
 #pragma once
 
+#include <string>
+
 #include "platform/core/vector.h"
 
 namespace engine {
@@ -17,6 +19,10 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// The keys the game and its input fields react to. Escape is also the
+// phone's back key.
+enum class KeyCode { Backspace, Delete, Return, Escape, Left, Right, Home, End, Tab };
+
 class Input {
 public:
     static int touchCount();
@@ -27,6 +33,13 @@ public:
     static bool GetMouseButton(int button);      // held
     static bool GetMouseButtonUp(int button);    // released this frame
     static Vector2 mousePosition();
+
+    // Keys: pressed this frame, held, released this frame.
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKey(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    // The text typed this frame (UTF-8), for input fields.
+    static const std::string& inputString();
 };
 
 }  // namespace engine

@@ -1,0 +1,49 @@
+#include "platform/audio/clip_library.h"
+
+#include "platform/audio/effects.h"
+#include "platform/audio/music.h"
+#include "platform/audio/synth.h"
+#include "platform/core/debug.h"
+
+namespace engine {
+
+ClipLibrary& ClipLibrary::Shared() {
+    static ClipLibrary library;
+    return library;
+}
+
+ClipLibrary::ClipLibrary() {
+    auto add = [this](std::string_view name, std::vector<float> samples, bool music) {
+        entries_.push_back(
+            {std::make_shared<const AudioClip>(std::string(name), 1, synth::kSampleRate, std::move(samples)), music});
+    };
+    add(clips::kStartTune, music::StartTune(), true);
+    add(clips::kRaceMusic, music::RaceMusic(), true);
+    add(clips::kBonusMusic, music::BonusMusic(), true);
+    add(clips::kSquelch, effects::Squelch(), false);
+    add(clips::kBump, effects::Bump(), false);
+    add(clips::kSplash, effects::Splash(), false);
+    add(clips::kClick, effects::Click(), false);
+    add(clips::kChime, effects::Chime(), false);
+}
+
+AudioClipRef ClipLibrary::Get(std::string_view name) const {
+    for (const Entry& e : entries_)
+        if (e.clip->name() == name) return e.clip;
+    Debug::Log("audio: no clip named \"" + std::string(name) + "\"");
+    return nullptr;
+}
+
+std::vector<std::string> ClipLibrary::names() const {
+    std::vector<std::string> out;
+    for (const Entry& e : entries_) out.push_back(e.clip->name());
+    return out;
+}
+
+bool ClipLibrary::isMusic(std::string_view name) const {
+    for (const Entry& e : entries_)
+        if (e.clip->name() == name) return e.music;
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+// The game's sound effects, made in code: short one-off sounds that start
+// and end at rest.
+#pragma once
+
+#include <vector>
+
+namespace engine::effects {
+
+std::vector<float> Squelch();  // stepping into mud
+std::vector<float> Bump();     // running into an obstacle
+std::vector<float> Splash();   // falling into the water
+std::vector<float> Click();    // a button press
+std::vector<float> Chime();    // picking something up
+
+}  // namespace engine::effects

@@ -1,0 +1,42 @@
+// Scripted input for headless and test runs: taps, drags, holds and button
+// presses at given real times. Positions are screen fractions as the command
+// line gives them (0..1, x right, y DOWN); the player converts them.
+//
+// JSON form: {"events":[{"at":0.5,"tap":[0.5,0.8]},
+//   {"at":3,"drag":{"from":[0.5,0.7],"to":[0.3,0.7],"seconds":0.4}},
+//   {"at":4,"hold":{"at":[0.5,0.7],"seconds":2}}, {"at":9,"press":"NAME"}]}
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/vector.h"
+
+namespace engine {
+
+struct ScriptedGesture {
+    enum class Kind { Tap, Drag, Hold, Press };
+    Kind kind = Kind::Tap;
+    double at = 0;           // real seconds since start
+    Vector2 from, to;        // screen fractions; a tap or hold uses `from`
+    double seconds = 0;      // drag or hold duration
+    std::string objectName;  // press
+};
+
+struct InputScript {
+    std::vector<ScriptedGesture> events;
+
+    struct Result;
+    // A malformed script is an error naming the first fault, never a crash.
+    static Result Parse(std::string_view json);
+    static Result Load(const std::string& path);
+};
+
+struct InputScript::Result {
+    InputScript script;
+    std::string error;  // empty when the script is good
+    bool ok() const { return error.empty(); }
+};
+
+}  // namespace engine
