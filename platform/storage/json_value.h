@@ -19,17 +19,17 @@ public:
     enum class Kind { Null, Bool, Integer, Real, String, Array, Object };
 
     JsonValue() = default;  // null
-    JsonValue(std::nullptr_t) {}
-    JsonValue(bool b) : kind_(Kind::Bool), bool_(b) {}
-    JsonValue(int i) : kind_(Kind::Integer), int_(i) {}
-    JsonValue(int64_t i) : kind_(Kind::Integer), int_(i) {}
-    JsonValue(double d) : kind_(Kind::Real), real_(d) {}
+    JsonValue(std::nullptr_t);
+    JsonValue(bool b);
+    JsonValue(int i);
+    JsonValue(int64_t i);
+    JsonValue(double d);
     // A 32-bit real is kept as the double whose shortest text is the
     // float's shortest text, so 1.1f is written "1.1" and reads back as 1.1f.
     JsonValue(float f);
-    JsonValue(std::string s) : kind_(Kind::String), string_(std::move(s)) {}
-    JsonValue(const char* s) : kind_(Kind::String), string_(s) {}
-    JsonValue(std::string_view s) : kind_(Kind::String), string_(s) {}
+    JsonValue(std::string s);
+    JsonValue(const char* s);
+    JsonValue(std::string_view s);
 
     static JsonValue Array();
     static JsonValue Object();
@@ -91,6 +91,17 @@ struct JsonMember {
     JsonValue value;
     bool operator==(const JsonMember& other) const = default;
 };
+
+// Defined here, where a member is a complete type, because a constructor
+// also has to know how to destroy the member list.
+inline JsonValue::JsonValue(std::nullptr_t) {}
+inline JsonValue::JsonValue(bool b) : kind_(Kind::Bool), bool_(b) {}
+inline JsonValue::JsonValue(int i) : kind_(Kind::Integer), int_(i) {}
+inline JsonValue::JsonValue(int64_t i) : kind_(Kind::Integer), int_(i) {}
+inline JsonValue::JsonValue(double d) : kind_(Kind::Real), real_(d) {}
+inline JsonValue::JsonValue(std::string s) : kind_(Kind::String), string_(std::move(s)) {}
+inline JsonValue::JsonValue(const char* s) : kind_(Kind::String), string_(s) {}
+inline JsonValue::JsonValue(std::string_view s) : kind_(Kind::String), string_(s) {}
 
 // The shortest decimal text that reads back as exactly this float.
 std::string ShortestText(float value);
