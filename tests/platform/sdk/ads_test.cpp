@@ -29,7 +29,7 @@ class AdsTest : public sdk_testing::SdkTest {
 protected:
     // Runs headless frames until the service has initialized.
     void StartServices(AdMode mode) {
-        services = std::make_unique<SdkServices>(SdkOptions{.ads = mode, .dataFolder = folder});
+        services = std::make_unique<SdkServices>(sdk_testing::Headless(folder, mode));
         world.AddModule(services.get());
         Frames(40);
         ASSERT_TRUE(Advertising::isInitialized());

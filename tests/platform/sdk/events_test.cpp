@@ -16,7 +16,7 @@ class EventsTest : public sdk_testing::SdkTest {};
 }  // namespace
 
 TEST_F(EventsTest, EachKindOfEventWritesItsExactLine) {
-    SdkServices services({.dataFolder = folder});
+    SdkServices services(sdk_testing::Headless(folder));
     Social::Initialize();
     AttributionConfig config(Attribution::BuildAppToken(), AttributionEnvironment::Production, true);
     ASSERT_TRUE(Attribution::Start(config));
@@ -82,7 +82,7 @@ TEST_F(EventsTest, ListenersHearEveryEventAndUserAcquisitionListenersTheirShare)
 
 TEST_F(EventsTest, InitializedReachesEveryListenerOnceAMomentAfterStart) {
     World world;
-    SdkServices services({.dataFolder = folder});
+    SdkServices services(sdk_testing::Headless(folder));
     world.AddModule(&services);
     int first = 0, second = 0;
     Analytics::AddInitializedListener([&] { ++first; });

@@ -46,7 +46,7 @@ protected:
     PlayerConfig FillAfterStart(std::optional<std::string> file) {
         PlayerConfig config = Marked();
         World world;
-        SdkServices services({.remoteConfigFile = std::move(file), .dataFolder = folder});
+        SdkServices services(sdk_testing::Headless(folder, AdMode::Fill, std::move(file)));
         world.AddModule(&services);
         bool filled = false;
         Advertising::RunWhenInitialized([&] {

@@ -17,6 +17,16 @@
 
 namespace engine::sdk_testing {
 
+// A headless run's options with its own data folder.
+inline SdkOptions Headless(const std::string& folder, AdMode ads = AdMode::Fill,
+                           std::optional<std::string> remoteConfigFile = std::nullopt) {
+    SdkOptions options;
+    options.ads = ads;
+    options.dataFolder = folder;
+    options.remoteConfigFile = std::move(remoteConfigFile);
+    return options;
+}
+
 class SdkTest : public ::testing::Test {
 protected:
     void SetUp() override {
