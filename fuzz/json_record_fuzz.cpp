@@ -19,7 +19,8 @@ struct Entry {
     bool isBought = false;
     Kind type = Kind::A;
     float percentage = 0;
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("itemName", itemName);
         v("price", price);
         v("isBought", isBought);
@@ -37,7 +38,8 @@ struct Record {
     std::optional<Entry> selected;
     std::vector<Entry> entries;
     std::vector<int> levels;
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("versionNumber", versionNumber);
         v("ratio", ratio);
         v("big", big);

@@ -72,7 +72,8 @@ void LoadRemoteValues() {
     auto parsed = JsonValue::Parse(*text);
     if (!parsed || !parsed->isObject()) {
         Debug::Log("Remote config: " + path + " is not a JSON object (" +
-                   (parsed ? std::string("another kind of value") : parsed.error()) + "); every value keeps its default");
+                   (parsed ? std::string("another kind of value") : parsed.error()) +
+                   "); every value keeps its default");
         return;
     }
     s.remote = std::move(parsed.value());
@@ -108,7 +109,8 @@ void AdvanceShow() {
             return;
         }
         show.phase = Phase::Showing;
-        show.endsAt = s.now + (s.mode == AdMode::Overlay ? Advertising::kOverlaySeconds : Advertising::kHeadlessSeconds);
+        show.endsAt =
+            s.now + (s.mode == AdMode::Overlay ? Advertising::kOverlaySeconds : Advertising::kHeadlessSeconds);
         OwnEvent(*request, "rv_displayed");
         request->displayed.Invoke(Advertising::kAdUnitId);
         return;

@@ -59,7 +59,8 @@ public:
     // For each field whose name is a remote key, the value converted to the
     // field's type; other fields keep what they hold. False when there are no
     // remote values.
-    template <class T> static bool FillFromRemote(T& record) {
+    template <class T>
+    static bool FillFromRemote(T& record) {
         const JsonValue* values = remoteValues();
         return values && FillRecord(*values, record).ok();
     }

@@ -16,8 +16,8 @@ struct AttributionState {
 AttributionState gState;
 
 bool IsValidToken(const std::string& token) {
-    return token.size() == 12 &&
-           std::all_of(token.begin(), token.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+    return token.size() == 12 && std::all_of(token.begin(), token.end(),
+                                             [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
 
 const char* EnvironmentName(AttributionEnvironment e) {

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-template <class... Args> class Notification {
+template <class... Args>
+class Notification {
 public:
     using Listener = std::function<void(Args...)>;
     void Add(Listener listener) {

@@ -29,7 +29,6 @@ ReviewState gState;
 
 }  // namespace
 
-
 std::shared_ptr<ReviewOperation> ReviewManager::RequestReviewFlow() {
     auto op = std::make_shared<ReviewOperation>();
     ReviewInfo info{gState.nextInfoId++};
@@ -43,7 +42,8 @@ std::shared_ptr<ReviewOperation> ReviewManager::LaunchReviewFlow(const ReviewInf
     bool known = false;
     for (int id : gState.issuedInfo) known = known || id == info.id;
     ++gState.launches;
-    gState.pending.push_back({op, true, std::nullopt, known ? ReviewErrorCode::NoError : ReviewErrorCode::InvalidRequest});
+    gState.pending.push_back(
+        {op, true, std::nullopt, known ? ReviewErrorCode::NoError : ReviewErrorCode::InvalidRequest});
     return op;
 }
 

@@ -22,10 +22,10 @@ public:
     int level() const { return level_; }
     bool analyticsEnabled() const { return analytics_; }
 
-    Notification<const std::string&> displayed;                           // ad unit id
-    Notification<const std::string&> clicked;                             // ad unit id
-    Notification<const std::string&> hidden;                              // ad unit id
-    Notification<const std::string&, int> failedToDisplay;                // ad unit id, error code
+    Notification<const std::string&> displayed;                                // ad unit id
+    Notification<const std::string&> clicked;                                  // ad unit id
+    Notification<const std::string&> hidden;                                   // ad unit id
+    Notification<const std::string&, int> failedToDisplay;                     // ad unit id, error code
     Notification<const std::string&, const std::string&, int> rewardReceived;  // ad unit id, label, amount
 
 private:

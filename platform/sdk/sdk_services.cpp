@@ -18,14 +18,15 @@ SdkServices::SdkServices(const SdkOptions& options) {
     std::string folder = options.dataFolder.empty() ? DataFolder::Path() : options.dataFolder;
     EventLog::SetFile(folder + "/" + EventLog::kFileName);
     Advertising::SetMode(options.windowed ? AdMode::Overlay : options.ads);
-    Advertising::SetRemoteConfigFile(options.remoteConfigFile
-                                         ? options.remoteConfigFile
-                                         : std::optional<std::string>(folder + "/" + Advertising::kRemoteConfigFileName));
+    Advertising::SetRemoteConfigFile(
+        options.remoteConfigFile ? options.remoteConfigFile
+                                 : std::optional<std::string>(folder + "/" + Advertising::kRemoteConfigFileName));
     Consent::SetWindowed(options.windowed);
     ReviewManager::SetWindowed(options.windowed);
     Haptics::AllowDevice(options.windowed);
     if (!options.namesFile.empty()) {
-        if (Status loaded = RandomNames::Load(options.namesFile); !loaded) Debug::Log("Random names: " + loaded.error());
+        if (Status loaded = RandomNames::Load(options.namesFile); !loaded)
+            Debug::Log("Random names: " + loaded.error());
     }
     startedAt_ = Time::realtimeAsDouble();
     Advertising::Start(startedAt_);

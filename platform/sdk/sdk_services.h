@@ -13,11 +13,11 @@
 namespace engine {
 
 struct SdkOptions {
-    bool windowed = false;            // overlays and prompts, haptic devices
-    AdMode ads = AdMode::Fill;        // headless outcome; the windowed game uses Overlay
+    bool windowed = false;                        // overlays and prompts, haptic devices
+    AdMode ads = AdMode::Fill;                    // headless outcome; the windowed game uses Overlay
     std::optional<std::string> remoteConfigFile;  // else remote_config.json in the data folder
-    std::string dataFolder;           // empty: the current data folder
-    std::string namesFile;            // empty: no names loaded
+    std::string dataFolder;                       // empty: the current data folder
+    std::string namesFile;                        // empty: no names loaded
 };
 
 class SdkServices : public EngineModule {

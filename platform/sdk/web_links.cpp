@@ -51,9 +51,12 @@ bool StartsWithNoCase(const std::string& text, const char* prefix) {
 
 bool WebLinks::IsOpenable(const std::string& url) {
     size_t rest = 0;
-    if (StartsWithNoCase(url, "https://")) rest = 8;
-    else if (StartsWithNoCase(url, "http://")) rest = 7;
-    else return false;
+    if (StartsWithNoCase(url, "https://"))
+        rest = 8;
+    else if (StartsWithNoCase(url, "http://"))
+        rest = 7;
+    else
+        return false;
     if (rest >= url.size() || url[rest] == '/') return false;  // no host
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7F) return false;

@@ -41,36 +41,51 @@ struct JsonWriteOptions {
 namespace json_record_detail {
 
 struct FieldProbe {
-    template <class F> void operator()(const char*, F&) {}
+    template <class F>
+    void operator()(const char*, F&) {}
 };
 
 template <class T>
-concept Record = std::is_class_v<T> && requires(T& t, FieldProbe& p) { t.Visit(p); };
+concept Record = std::is_class_v<T> && requires(T& t, FieldProbe& p) {
+    t.Visit(p);
+};
 
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 
-template <class T> bool IsDefault(const T& v) {
-    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) return v == T{};
-    else if constexpr (std::is_same_v<T, std::string>) return v.empty();
-    else if constexpr (IsOptional<T>::value) return !v.has_value();
-    else return false;
+template <class T>
+bool IsDefault(const T& v) {
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+        return v == T{};
+    else if constexpr (std::is_same_v<T, std::string>)
+        return v.empty();
+    else if constexpr (IsOptional<T>::value)
+        return !v.has_value();
+    else
+        return false;
 }
 
-template <class T> JsonValue ToJson(const T& v, const JsonWriteOptions& options);
+template <class T>
+JsonValue ToJson(const T& v, const JsonWriteOptions& options);
 
 struct Writer {
     JsonValue& out;
     const JsonWriteOptions& options;
-    template <class F> void operator()(const char* name, F& field) {
+    template <class F>
+    void operator()(const char* name, F& field) {
         if (options.omitDefaults && IsDefault(field)) return;
         out.Set(name, ToJson(field, options));
     }
 };
 
-template <class T> JsonValue ToJson(const T& v, const JsonWriteOptions& options) {
+template <class T>
+JsonValue ToJson(const T& v, const JsonWriteOptions& options) {
     if constexpr (std::is_same_v<T, bool>) {
         return JsonValue(v);
     } else if constexpr (std::is_enum_v<T>) {
@@ -102,7 +117,8 @@ template <class T> JsonValue ToJson(const T& v, const JsonWriteOptions& options)
     }
 }
 
-template <class I> bool NarrowInteger(const JsonValue& j, I& out) {
+template <class I>
+bool NarrowInteger(const JsonValue& j, I& out) {
     int64_t wide = 0;
     if (!j.ToInt64(wide)) return false;
     if constexpr (std::is_signed_v<I>) {
@@ -119,16 +135,19 @@ template <class I> bool NarrowInteger(const JsonValue& j, I& out) {
     return true;
 }
 
-template <class T> void FromJson(const JsonValue& j, T& v);
+template <class T>
+void FromJson(const JsonValue& j, T& v);
 
 struct Reader {
     const JsonValue& object;
-    template <class F> void operator()(const char* name, F& field) {
+    template <class F>
+    void operator()(const char* name, F& field) {
         if (const JsonValue* member = object.Find(name)) FromJson(*member, field);
     }
 };
 
-template <class T> void FromJson(const JsonValue& j, T& v) {
+template <class T>
+void FromJson(const JsonValue& j, T& v) {
     if constexpr (std::is_same_v<T, bool>) {
         j.ToBool(v);
     } else if constexpr (std::is_enum_v<T>) {
@@ -171,26 +190,30 @@ template <class T> void FromJson(const JsonValue& j, T& v) {
 }  // namespace json_record_detail
 
 // The record as a JSON object.
-template <class T> JsonValue RecordToJson(const T& record, const JsonWriteOptions& options = {}) {
+template <class T>
+JsonValue RecordToJson(const T& record, const JsonWriteOptions& options = {}) {
     return json_record_detail::ToJson(record, options);
 }
 
 // The record as compact JSON text.
-template <class T> std::string WriteRecord(const T& record, const JsonWriteOptions& options = {}) {
+template <class T>
+std::string WriteRecord(const T& record, const JsonWriteOptions& options = {}) {
     return RecordToJson(record, options).Dump();
 }
 
 // Stores into the record every field whose name is a member of `object`,
 // converted to the field's type. Anything but an object is an error and
 // changes nothing.
-template <class T> Status FillRecord(const JsonValue& object, T& record) {
+template <class T>
+Status FillRecord(const JsonValue& object, T& record) {
     if (!object.isObject()) return Status::Error("expected a JSON object");
     json_record_detail::FromJson(object, record);
     return Status::Ok();
 }
 
 // Parses the whole text first: malformed text is an error and changes nothing.
-template <class T> Status ReadRecord(std::string_view text, T& record) {
+template <class T>
+Status ReadRecord(std::string_view text, T& record) {
     Result<JsonValue> parsed = JsonValue::Parse(text);
     if (!parsed) return Status::Error(parsed.error());
     return FillRecord(*parsed, record);

@@ -103,7 +103,8 @@ std::string Readable(const char* what) {
     return "malformed JSON: " + message;
 }
 
-template <class T> bool ParseNumberText(const std::string& s, T& out) {
+template <class T>
+bool ParseNumberText(const std::string& s, T& out) {
     if (s.empty()) return false;
     T value{};
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);

@@ -25,7 +25,8 @@ private:
 };
 
 // A value, or a failure with its message.
-template <class T> class Result {
+template <class T>
+class Result {
 public:
     Result(T value) : value_(std::move(value)) {}
     static Result Error(std::string message) { return Result(Status::Error(std::move(message))); }

@@ -16,12 +16,10 @@ std::shared_ptr<RewardedVideoRequest> Recorded(std::vector<std::string>& journal
     r->displayed += [&journal, name](const std::string& id) { journal.push_back(name + " displayed " + id); };
     r->clicked += [&journal, name](const std::string&) { journal.push_back(name + " clicked"); };
     r->hidden += [&journal, name](const std::string&) { journal.push_back(name + " hidden"); };
-    r->failedToDisplay += [&journal, name](const std::string&, int code) {
-        journal.push_back(name + " failed " + std::to_string(code));
-    };
-    r->rewardReceived += [&journal, name](const std::string&, const std::string&, int) {
-        journal.push_back(name + " reward");
-    };
+    r->failedToDisplay +=
+        [&journal, name](const std::string&, int code) { journal.push_back(name + " failed " + std::to_string(code)); };
+    r->rewardReceived +=
+        [&journal, name](const std::string&, const std::string&, int) { journal.push_back(name + " reward"); };
     return r;
 }
 
@@ -68,7 +66,7 @@ TEST_F(AdsTest, EachModeGivesItsNotificationsInOrderAndPaysAtMostOnce) {
         auto request = Recorded(journal, "x3");
         Advertising::ShowRewardedVideo(request, -1);
         EXPECT_TRUE(journal.empty());  // never from inside the show call
-        Frames(60 * 8);  // longer than any show
+        Frames(60 * 8);                // longer than any show
         EXPECT_EQ(journal, c.expected);
         EXPECT_FALSE(Advertising::showing());
     }
@@ -153,9 +151,10 @@ TEST_F(AdsTest, AShowBeforeInitializationFailsAndTheAnalyticsSwitchLogsTheServic
     Advertising::ShowRewardedVideo(logged, -1);
     Frames(60);
     ASSERT_EQ(EventLog::Lines().size(), 3u);
-    EXPECT_NE(EventLog::Lines()[0].find(
-                  R"("sdk":"advertising","kind":"rv_displayed","placement":"Currency Multiplier Placement","level":6})"),
-              std::string::npos);
+    EXPECT_NE(
+        EventLog::Lines()[0].find(
+            R"("sdk":"advertising","kind":"rv_displayed","placement":"Currency Multiplier Placement","level":6})"),
+        std::string::npos);
     EXPECT_NE(EventLog::Lines()[1].find(R"("kind":"rv_reward")"), std::string::npos);
     EXPECT_NE(EventLog::Lines()[2].find(R"("kind":"rv_hidden")"), std::string::npos);
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/scene/world.h"
 #include "platform/sdk/analytics.h"
 #include "platform/sdk/attribution.h"
 #include "platform/sdk/event_log.h"
 #include "platform/sdk/social.h"
-#include "platform/scene/world.h"
 #include "sdk_fixture.h"
 
 using namespace engine;

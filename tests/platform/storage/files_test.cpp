@@ -23,7 +23,7 @@ TEST(Files, WriteThenReadGivesTheExactBytesWithoutAByteOrderMark) {
     EXPECT_TRUE(Files::Exists(path));
     auto read = Files::ReadAllText(path);
     ASSERT_TRUE(read) << read.error();
-    EXPECT_EQ(*read, text);  // starts with '{', not EF BB BF
+    EXPECT_EQ(*read, text);                           // starts with '{', not EF BB BF
     ASSERT_TRUE(Files::WriteAllText(path, "short"));  // a shorter write leaves no tail
     EXPECT_EQ(*Files::ReadAllText(path), "short");
     ASSERT_TRUE(Files::WriteAllText(path, ""));

@@ -21,7 +21,8 @@ struct Item {
     int dressID = 0;
     std::string icon = "not stored";  // not listed in Visit, never written
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("itemName", itemName);
         v("price", price);
         v("isSelected", isSelected);
@@ -34,14 +35,18 @@ struct Item {
 
 struct Catalogue {
     std::vector<Item> shopItems;
-    template <class V> void Visit(V& v) { v("shopItems", shopItems); }
+    template <class V>
+    void Visit(V& v) {
+        v("shopItems", shopItems);
+    }
 };
 
 struct Version {
     float versionNumber = 0;
     bool clearAllSettings = false;
     bool clearShopSystemData = false;
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("versionNumber", versionNumber);
         v("clearAllSettings", clearAllSettings);
         v("clearShopSystemData", clearShopSystemData);
@@ -54,7 +59,8 @@ struct Mixed {
     std::optional<Version> version;
     std::vector<int> levels;
     std::vector<std::string> names;
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("ratio", ratio);
         v("big", big);
         v("version", version);
@@ -179,11 +185,11 @@ TEST(JsonRecord, AValueThatCannotStandForItsFieldLeavesTheField) {
         int expectPrice;
         bool expectBought;
     } cases[] = {
-        {"{\"price\":\"12\",\"isBought\":1}", 12, true},       // numbers in text, integer flags convert
-        {"{\"price\":12.0}", 12, false},                         // a whole real is an integer
-        {"{\"price\":12.5,\"isBought\":\"yes\"}", 9, false},     // not whole, not a flag
-        {"{\"price\":3000000000}", 9, false},                    // out of 32-bit range
-        {"{\"price\":{\"a\":1},\"isBought\":[true]}", 9, false}, // containers never convert to values
+        {"{\"price\":\"12\",\"isBought\":1}", 12, true},          // numbers in text, integer flags convert
+        {"{\"price\":12.0}", 12, false},                          // a whole real is an integer
+        {"{\"price\":12.5,\"isBought\":\"yes\"}", 9, false},      // not whole, not a flag
+        {"{\"price\":3000000000}", 9, false},                     // out of 32-bit range
+        {"{\"price\":{\"a\":1},\"isBought\":[true]}", 9, false},  // containers never convert to values
         {"{\"price\":null}", 9, false},
     };
     for (const Case& c : cases) {
