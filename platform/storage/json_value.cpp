@@ -1,0 +1,314 @@
+#include "platform/storage/json_value.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const std::string& EmptyString() {
+    static const std::string empty;
+    return empty;
+}
+
+bool ConvertFrom(const Json& in, JsonValue& out, int depth) {
+    if (depth > JsonValue::kMaxDepth) return false;
+    switch (in.type()) {
+        case Json::value_t::null:
+            out = JsonValue();
+            return true;
+        case Json::value_t::boolean:
+            out = JsonValue(in.get<bool>());
+            return true;
+        case Json::value_t::number_integer:
+            out = JsonValue(in.get<int64_t>());
+            return true;
+        case Json::value_t::number_unsigned: {
+            uint64_t u = in.get<uint64_t>();
+            if (u <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+                out = JsonValue(static_cast<int64_t>(u));
+            else
+                out = JsonValue(static_cast<double>(u));
+            return true;
+        }
+        case Json::value_t::number_float:
+            out = JsonValue(in.get<double>());
+            return true;
+        case Json::value_t::string:
+            out = JsonValue(in.get_ref<const std::string&>());
+            return true;
+        case Json::value_t::array: {
+            out = JsonValue::Array();
+            for (const Json& item : in) {
+                JsonValue v;
+                if (!ConvertFrom(item, v, depth + 1)) return false;
+                out.Append(std::move(v));
+            }
+            return true;
+        }
+        case Json::value_t::object: {
+            out = JsonValue::Object();
+            for (auto it = in.begin(); it != in.end(); ++it) {
+                JsonValue v;
+                if (!ConvertFrom(it.value(), v, depth + 1)) return false;
+                out.Set(it.key(), std::move(v));
+            }
+            return true;
+        }
+        default:  // binary values and the parser's discarded marker never reach here
+            return false;
+    }
+}
+
+Json ConvertTo(const JsonValue& in) {
+    switch (in.kind()) {
+        case JsonValue::Kind::Null:
+            return nullptr;
+        case JsonValue::Kind::Bool:
+            return in.boolValue();
+        case JsonValue::Kind::Integer:
+            return in.intValue();
+        case JsonValue::Kind::Real:
+            return in.realValue();
+        case JsonValue::Kind::String:
+            return in.stringValue();
+        case JsonValue::Kind::Array: {
+            Json a = Json::array();
+            for (const JsonValue& item : in.items()) a.push_back(ConvertTo(item));
+            return a;
+        }
+        case JsonValue::Kind::Object: {
+            Json o = Json::object();
+            for (const JsonMember& m : in.members()) o[m.key] = ConvertTo(m.value);
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+// The parser's messages start with a bracketed exception id that means
+// nothing to whoever reads the log.
+std::string Readable(const char* what) {
+    std::string message = what;
+    if (!message.empty() && message[0] == '[') {
+        auto close = message.find("] ");
+        if (close != std::string::npos) message.erase(0, close + 2);
+    }
+    return "malformed JSON: " + message;
+}
+
+template <class T>
+bool ParseNumberText(const std::string& s, T& out) {
+    if (s.empty()) return false;
+    T value{};
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size()) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+std::string ShortestText(float value) {
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (ec != std::errc()) return "0";
+    return std::string(buffer, end);
+}
+
+JsonValue::JsonValue(float f) : kind_(Kind::Real) {
+    if (!std::isfinite(f)) {
+        real_ = static_cast<double>(f);
+        return;
+    }
+    // The nearest double to the float's shortest text prints as that same
+    // text, and narrows back to the very same float.
+    std::string text = ShortestText(f);
+    real_ = std::strtod(text.c_str(), nullptr);
+}
+
+JsonValue JsonValue::Array() {
+    JsonValue v;
+    v.kind_ = Kind::Array;
+    return v;
+}
+
+JsonValue JsonValue::Object() {
+    JsonValue v;
+    v.kind_ = Kind::Object;
+    return v;
+}
+
+double JsonValue::realValue() const {
+    if (kind_ == Kind::Real) return real_;
+    if (kind_ == Kind::Integer) return static_cast<double>(int_);
+    return 0;
+}
+
+const std::string& JsonValue::stringValue() const { return kind_ == Kind::String ? string_ : EmptyString(); }
+
+void JsonValue::Append(JsonValue value) {
+    if (kind_ != Kind::Array) *this = Array();
+    items_.push_back(std::move(value));
+}
+
+void JsonValue::Set(std::string key, JsonValue value) {
+    if (kind_ != Kind::Object) *this = Object();
+    for (JsonMember& m : members_) {
+        if (m.key == key) {
+            m.value = std::move(value);
+            return;
+        }
+    }
+    members_.push_back({std::move(key), std::move(value)});
+}
+
+const JsonValue* JsonValue::Find(std::string_view key) const {
+    for (const JsonMember& m : members_)
+        if (m.key == key) return &m.value;
+    return nullptr;
+}
+
+bool JsonValue::ToInt64(int64_t& out) const {
+    switch (kind_) {
+        case Kind::Integer:
+            out = int_;
+            return true;
+        case Kind::Bool:
+            out = bool_ ? 1 : 0;
+            return true;
+        case Kind::Real:
+            // Only whole numbers inside the range stand for an integer; the
+            // bounds are exact powers of two, so the comparison is exact.
+            if (!std::isfinite(real_) || real_ != std::trunc(real_) || real_ < -9223372036854775808.0 ||
+                real_ >= 9223372036854775808.0)
+                return false;
+            out = static_cast<int64_t>(real_);
+            return true;
+        case Kind::String:
+            return ParseNumberText(string_, out);
+        default:
+            return false;
+    }
+}
+
+bool JsonValue::ToInt32(int32_t& out) const {
+    int64_t wide = 0;
+    if (!ToInt64(wide)) return false;
+    if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max()) return false;
+    out = static_cast<int32_t>(wide);
+    return true;
+}
+
+bool JsonValue::ToDouble(double& out) const {
+    switch (kind_) {
+        case Kind::Integer:
+            out = static_cast<double>(int_);
+            return true;
+        case Kind::Real:
+            if (!std::isfinite(real_)) return false;
+            out = real_;
+            return true;
+        case Kind::String: {
+            double d = 0;
+            if (!ParseNumberText(string_, d) || !std::isfinite(d)) return false;
+            out = d;
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool JsonValue::ToFloat(float& out) const {
+    double d = 0;
+    if (!ToDouble(d)) return false;
+    // Anything below the midpoint between the largest float and 2^128 rounds
+    // to a finite float (the largest float's own shortest text lies above it).
+    static const double kFloatLimit = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+    if (std::fabs(d) >= kFloatLimit) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool JsonValue::ToBool(bool& out) const {
+    switch (kind_) {
+        case Kind::Bool:
+            out = bool_;
+            return true;
+        case Kind::Integer:
+            out = int_ != 0;
+            return true;
+        case Kind::String:
+            if (string_ == "true" || string_ == "True") {
+                out = true;
+                return true;
+            }
+            if (string_ == "false" || string_ == "False") {
+                out = false;
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool JsonValue::ToText(std::string& out) const {
+    switch (kind_) {
+        case Kind::String:
+            out = string_;
+            return true;
+        case Kind::Integer:
+        case Kind::Real:
+        case Kind::Bool:
+            out = Dump();
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string JsonValue::Dump() const { return ConvertTo(*this).dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+Result<JsonValue> JsonValue::Parse(std::string_view text) {
+    Json parsed;
+    try {
+        parsed = Json::parse(text.begin(), text.end());
+    } catch (const Json::exception& e) {
+        return Result<JsonValue>::Error(Readable(e.what()));
+    }
+    JsonValue out;
+    if (!ConvertFrom(parsed, out, 0))
+        return Result<JsonValue>::Error("malformed JSON: nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    return out;
+}
+
+bool JsonValue::operator==(const JsonValue& other) const {
+    if (kind_ != other.kind_) return false;
+    switch (kind_) {
+        case Kind::Null:
+            return true;
+        case Kind::Bool:
+            return bool_ == other.bool_;
+        case Kind::Integer:
+            return int_ == other.int_;
+        case Kind::Real:
+            return real_ == other.real_;
+        case Kind::String:
+            return string_ == other.string_;
+        case Kind::Array:
+            return items_ == other.items_;
+        case Kind::Object:
+            return members_ == other.members_;
+    }
+    return false;
+}
+
+}  // namespace engine
