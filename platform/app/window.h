@@ -20,7 +20,12 @@ struct WindowSettings {
     int height = 960;
     bool resizable = true;
     bool hidden = false;  // offscreen rendering for screenshots and tests
+    bool gles = false;    // an OpenGL ES 3.0 context instead of GL 3.3 core
 };
+
+// "WxH" (as --window takes it) into a size; false on anything else or on
+// sizes outside 64..8192.
+bool ParseWindowSize(const std::string& text, int& width, int& height);
 
 class Window {
 public:
