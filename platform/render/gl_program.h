@@ -20,6 +20,7 @@ public:
     void Use() const { glUseProgram(id_); }
     GLint Uniform(const char* name);
     GLuint id() const { return id_; }
+    uint64_t passStamp = 0;  // the pass whose shared uniforms it holds
 
 private:
     GLuint id_ = 0;

@@ -90,7 +90,30 @@ struct ParticleVertex {
 struct Renderer::Impl {
     uint64_t context = 0;
     bool es = false;
-    GlProgram scene, depth, sky, particle, overlay;
+    GlProgram sky, particle, overlay;
+    std::string version;
+    // Scene shader variants by shading, skinning, shadows and depth-only.
+    std::unordered_map<int, std::unique_ptr<GlProgram>> variants;
+    uint64_t pass = 0;
+    bool variantFailed = false;
+
+    GlProgram* Variant(Shading shading, bool skinned, bool shadows, bool depthOnly) {
+        int key = static_cast<int>(shading) | (skinned ? 4 : 0) | (shadows ? 8 : 0) | (depthOnly ? 16 : 0);
+        auto it = variants.find(key);
+        if (it != variants.end()) return it->second.get();
+        std::string defines = version + "\n";
+        defines += shading == Shading::Water ? "#define WATER\n" : shading == Shading::Unlit ? "#define UNLIT\n"
+                                                                                              : "#define LIT\n";
+        if (skinned) defines += "#define SKINNED\n";
+        if (shadows) defines += "#define SHADOWS\n";
+        auto p = std::make_unique<GlProgram>();
+        if (!p->Build(defines, shaders::kSceneVertex, depthOnly ? shaders::kDepthFragment : shaders::kSceneFragment,
+                      "scene variant " + std::to_string(key))) {
+            variantFailed = true;
+            p.reset();
+        }
+        return (variants[key] = std::move(p)).get();
+    }
     GLuint emptyVao = 0, instanceBuffer = 0;
     GLuint shadowFbo = 0, shadowTexture = 0;
     int shadowSize = 0;
@@ -225,9 +248,11 @@ bool Renderer::Init() {
     impl->context = NextContextId();
     gl::ActiveContext() = impl->context;
     const std::string v = impl->es ? "#version 300 es" : "#version 330 core";
+    impl->version = v;
     using namespace shaders;
-    if (!impl->scene.Build(v, kSceneVertex, kSceneFragment, "scene") ||
-        !impl->depth.Build(v, kSceneVertex, kDepthFragment, "depth") ||
+    // The common variants are built now, so a shader fault shows at start.
+    if (!impl->Variant(Shading::Lit, false, true, false) || !impl->Variant(Shading::Lit, true, true, false) ||
+        !impl->Variant(Shading::Lit, false, false, true) || !impl->Variant(Shading::Water, false, true, false) ||
         !impl->sky.Build(v, kSkyVertex, kSkyFragment, "sky") ||
         !impl->particle.Build(v, kParticleVertex, kParticleFragment, "particles") ||
         !impl->overlay.Build(v, kOverlayVertex, kOverlayFragment, "overlay")) {
@@ -423,7 +448,7 @@ void Renderer::RenderShadows(const Camera& camera) {
     glDisable(GL_CULL_FACE);  // open meshes (planes, cloth) cast from both sides
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    DrawMeshes(r.lightViewProj, center, true);
+    DrawMeshes(r.lightViewProj, center, true, 0);
     glDisable(GL_POLYGON_OFFSET_FILL);
     r.shadowsOn = true;
 }
@@ -446,8 +471,15 @@ void Renderer::RenderCamera(const Camera& camera, int w, int h) {
         case CameraClearFlags::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Nothing: break;
     }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    DrawMeshes(viewProj, eye, false, 0);
+    // The sky goes after the opaque world, at the far plane, so it only
+    // shades the pixels nothing covers.
     if (camera.clearFlags == CameraClearFlags::Skybox) {
-        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
         r.sky.Use();
@@ -457,18 +489,17 @@ void Renderer::RenderCamera(const Camera& camera, int w, int h) {
         glBindVertexArray(r.emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++stats_.drawCalls;
+        glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
     }
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    DrawMeshes(viewProj, eye, false);
+    DrawMeshes(viewProj, eye, false, 1);
     RenderParticles(camera, viewProj);
 }
 
-void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass) {
+void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass, int layer) {
     Impl& r = *impl_;
     const auto planes = FrustumPlanes(viewProj);
-    GlProgram& prog = shadowPass ? r.depth : r.scene;
-    prog.Use();
+    const uint64_t pass = ++r.pass;
 
     // What is seen, sorted so identical mesh + material pairs sit together.
     r.entries.clear();
@@ -480,7 +511,10 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass)
             Material* m = d.renderer->MaterialForSlot(sub);
             if (!m) m = &r.defaultMaterial;
             if (shadowPass && (!m->castShadows || m->shading == Shading::Water)) continue;
-            int order = m->transparent() ? 1 : 0;
+            // Layer 0 is the opaque world, water last so the track in front
+            // hides it early; layer 1 the blended surfaces, after the sky.
+            int order = m->transparent() ? 2 : m->shading == Shading::Water ? 1 : 0;
+            if (!shadowPass && (order == 2) != (layer == 1)) continue;
             r.entries.push_back({m, d.renderer->mesh.get(), sub, static_cast<int>(i), order});
         }
     }
@@ -505,35 +539,42 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass)
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.instances.size() * sizeof(GpuInstance)),
                  r.instances.data(), GL_STREAM_DRAW);
 
-    SetMatrix(prog.Uniform("uViewProj"), viewProj);
-    SetMatrix(prog.Uniform("uLightViewProj"), r.lightViewProj);
-    glUniform1f(prog.Uniform("uTime"), Time::time());
-    glUniform3f(prog.Uniform("uWave"), settings.waveHeight, std::max(settings.waveLength, 0.1f), settings.waveSpeed);
-    if (!shadowPass) {
-        SetRgb(prog.Uniform("uSunDirection"), Color(r.sunDirection.x, r.sunDirection.y, r.sunDirection.z));
-        SetRgb(prog.Uniform("uSunColor"), r.sunColor);
-        SetRgb(prog.Uniform("uAmbientSky"), settings.ambientSky, settings.ambientIntensity);
-        SetRgb(prog.Uniform("uAmbientGround"), settings.ambientGround, settings.ambientIntensity);
-        glUniform1i(prog.Uniform("uShadows"), r.shadowsOn ? 1 : 0);
-        glUniform1f(prog.Uniform("uShadowStrength"), r.shadowStrength);
-        glUniform2f(prog.Uniform("uShadowTexel"), 1.0f / std::max(r.shadowSize, 1), 1.0f / std::max(r.shadowSize, 1));
-        glUniform3f(prog.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
-        glUniform1i(prog.Uniform("uFog"), settings.fog ? 1 : 0);
-        SetRgb(prog.Uniform("uFogColor"), settings.fogColor);
-        glUniform2f(prog.Uniform("uFogRange"), settings.fogStart, std::max(settings.fogEnd, settings.fogStart + 0.01f));
-        SetRgb(prog.Uniform("uSkyTop"), settings.skyTop);
-        SetRgb(prog.Uniform("uSkyHorizon"), settings.skyHorizon);
-        glUniform1i(prog.Uniform("uTexture"), 0);
-        glUniform1i(prog.Uniform("uShadowMap"), 1);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, r.shadowsOn ? r.shadowTexture : 0);
-        glActiveTexture(GL_TEXTURE0);
-    }
-    const GLint locSkinned = prog.Uniform("uSkinned"), locBones = prog.Uniform("uBones[0]");
-    const GLint locWater = prog.Uniform("uWater");
+    // Each variant gets this pass's shared uniforms the first time it is used.
+    GlProgram* current = nullptr;
+    auto use = [&](GlProgram& prog) {
+        if (&prog == current) return false;
+        current = &prog;
+        prog.Use();
+        if (prog.passStamp == pass) return true;
+        prog.passStamp = pass;
+        SetMatrix(prog.Uniform("uViewProj"), viewProj);
+        SetMatrix(prog.Uniform("uLightViewProj"), r.lightViewProj);
+        glUniform1f(prog.Uniform("uTime"), Time::time());
+        glUniform3f(prog.Uniform("uWave"), settings.waveHeight, std::max(settings.waveLength, 0.1f), settings.waveSpeed);
+        if (!shadowPass) {
+            SetRgb(prog.Uniform("uSunDirection"), Color(r.sunDirection.x, r.sunDirection.y, r.sunDirection.z));
+            SetRgb(prog.Uniform("uSunColor"), r.sunColor);
+            SetRgb(prog.Uniform("uAmbientSky"), settings.ambientSky, settings.ambientIntensity);
+            SetRgb(prog.Uniform("uAmbientGround"), settings.ambientGround, settings.ambientIntensity);
+            glUniform1f(prog.Uniform("uShadowStrength"), r.shadowStrength);
+            glUniform2f(prog.Uniform("uShadowTexel"), 1.0f / std::max(r.shadowSize, 1), 1.0f / std::max(r.shadowSize, 1));
+            glUniform3f(prog.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+            glUniform1i(prog.Uniform("uFog"), settings.fog ? 1 : 0);
+            SetRgb(prog.Uniform("uFogColor"), settings.fogColor);
+            glUniform2f(prog.Uniform("uFogRange"), settings.fogStart, std::max(settings.fogEnd, settings.fogStart + 0.01f));
+            SetRgb(prog.Uniform("uSkyTop"), settings.skyTop);
+            SetRgb(prog.Uniform("uSkyHorizon"), settings.skyHorizon);
+            glUniform1i(prog.Uniform("uTexture"), 0);
+            glUniform1i(prog.Uniform("uShadowMap"), 1);
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, r.shadowsOn ? r.shadowTexture : 0);
+            glActiveTexture(GL_TEXTURE0);
+        }
 
+        return true;
+    };
     const Material* boundMaterial = nullptr;
-    int boundReceive = -1, boundSkinned = -1, boundWater = -1, blendState = -1;
+    int boundReceive = -1, blendState = -1;
     size_t i = 0;
     while (i < r.entries.size()) {
         const Impl::Entry& e = r.entries[i];
@@ -551,7 +592,7 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass)
         Material* m = e.material;
         if (!shadowPass && blendState != e.order) {
             blendState = e.order;
-            if (e.order == 1) {
+            if (e.order == 2) {
                 glEnable(GL_BLEND);
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
                 glDepthMask(GL_FALSE);
@@ -560,14 +601,18 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass)
                 glDepthMask(GL_TRUE);
             }
         }
-        int water = m->shading == Shading::Water ? 1 : 0;
-        if (water != boundWater) glUniform1i(locWater, boundWater = water);
+        GlProgram* variant = r.Variant(shadowPass ? Shading::Lit : m->shading, d.skinned, r.shadowsOn, shadowPass);
+        if (!variant) {
+            i += run;
+            continue;
+        }
+        if (use(*variant)) boundMaterial = nullptr, boundReceive = -1;
+        GlProgram& prog = *variant;
         if (m != boundMaterial) {
             boundMaterial = m;
             if (!shadowPass) {
                 SetColor(prog.Uniform("uColor"), m->color);
                 SetColor(prog.Uniform("uEmission"), m->emissionColor);
-                glUniform1i(prog.Uniform("uShading"), static_cast<int>(m->shading));
                 glUniform1f(prog.Uniform("uRim"), m->rimGlow);
                 glUniform1i(prog.Uniform("uHasTexture"), m->texture ? 1 : 0);
                 glBindTexture(GL_TEXTURE_2D, r.TextureFor(m->texture.get()));
@@ -579,9 +624,8 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass)
             int receive = d.renderer->receiveShadows ? 1 : 0;
             if (receive != boundReceive) glUniform1i(prog.Uniform("uReceiveShadows"), boundReceive = receive);
         }
-        int skinned = d.skinned ? 1 : 0;
-        if (skinned != boundSkinned) glUniform1i(locSkinned, boundSkinned = skinned);
         if (d.skinned) {
+            const GLint locBones = prog.Uniform("uBones[0]");
             static_cast<SkinnedMeshRenderer*>(d.renderer)->BoneMatrices(r.bones);
             if (r.bones.empty()) r.bones.push_back(d.world);
             glUniformMatrix4fv(locBones, static_cast<GLsizei>(r.bones.size()), GL_FALSE, r.bones[0].m.data());

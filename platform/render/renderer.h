@@ -74,8 +74,9 @@ private:
     void RenderShadows(const class Camera& camera);
     void RenderCamera(const class Camera& camera, int width, int height);
     // The world's meshes seen through `viewProj`, in one instanced call per
-    // mesh, submesh and material; `shadowPass` draws depth only.
-    void DrawMeshes(const struct Matrix4& viewProj, Vector3 eye, bool shadowPass);
+    // mesh, submesh and material; `shadowPass` draws depth only. Layer 0 is
+    // the opaque world, layer 1 the blended surfaces.
+    void DrawMeshes(const struct Matrix4& viewProj, Vector3 eye, bool shadowPass, int layer);
     void RenderParticles(const class Camera& camera, const struct Matrix4& viewProj);
     void RenderOverlays(int width, int height);
 

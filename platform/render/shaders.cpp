@@ -18,9 +18,9 @@ layout(location = 9) in vec4 aModel3;
 
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
-uniform int uSkinned;
+#ifdef SKINNED
 uniform mat4 uBones[48];
-uniform int uWater;
+#endif
 uniform float uTime;
 uniform vec3 uWave;  // height, length, speed
 
@@ -42,17 +42,25 @@ float WaveHeight(vec2 p) {
 void main() {
     vec4 world;
     vec3 normal;
-    if (uSkinned == 1) {
+#ifdef SKINNED
+    {
         mat4 skin = uBones[aBones.x] * aWeights.x + uBones[aBones.y] * aWeights.y +
                     uBones[aBones.z] * aWeights.z + uBones[aBones.w] * aWeights.w;
         world = skin * vec4(aPosition, 1.0);
         normal = mat3(skin) * aNormal;
-    } else {
+    }
+#else
+    {
         mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
         world = model * vec4(aPosition, 1.0);
-        normal = transpose(inverse(mat3(model))) * aNormal;
+        // Rotation × scale: dividing by the squared axis scales gives the
+        // inverse transpose without inverting per vertex.
+        vec3 s2 = vec3(dot(aModel0.xyz, aModel0.xyz), dot(aModel1.xyz, aModel1.xyz), dot(aModel2.xyz, aModel2.xyz));
+        normal = mat3(model) * (aNormal / max(s2, vec3(1e-8)));
     }
-    if (uWater == 1) {
+#endif
+#ifdef WATER
+    {
         float e = 0.15;
         float h = WaveHeight(world.xz);
         float hx = WaveHeight(world.xz + vec2(e, 0.0));
@@ -60,6 +68,7 @@ void main() {
         world.y += h;
         normal = normalize(vec3(h - hx, e, h - hz));
     }
+#endif
     vWorld = world.xyz;
     vNormal = normal;
     vColor = aColor;
@@ -80,9 +89,11 @@ in vec2 vUv;
 in vec4 vShadow;
 layout(location = 0) out vec4 outColor;
 
+// One of LIT, UNLIT, WATER is defined; SHADOWS when the sun casts them.
+// Variants, not uniform branches: the software rasteriser would pay for
+// every branch on every pixel.
 uniform vec4 uColor;
 uniform vec4 uEmission;
-uniform int uShading;   // 0 lit, 1 unlit, 2 water
 uniform int uHasTexture;
 uniform sampler2D uTexture;
 uniform float uRim;
@@ -92,7 +103,6 @@ uniform vec3 uSunDirection;  // toward the sun
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-uniform int uShadows;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
@@ -104,17 +114,23 @@ uniform vec2 uFogRange;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 
-// A 3 × 3 grid of hardware-filtered taps: soft edges without banding.
+// Four hardware-filtered taps (each already a 2 × 2 blend): soft edges at
+// a cost the software rasteriser can carry over a full portrait screen.
 float Shadow(vec3 n) {
-    if (uShadows == 0 || uReceiveShadows == 0) return 1.0;
+#ifndef SHADOWS
+    return 1.0;
+#else
+    if (uReceiveShadows == 0) return 1.0;
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float bias = 0.0015 + 0.002 * (1.0 - clamp(dot(n, uSunDirection), 0.0, 1.0));
-    float sum = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.5, p.z - bias));
-    return sum / 9.0;
+    vec2 o = uShadowTexel * 0.9;
+    float sum = texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z - bias)) +
+                texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z - bias)) +
+                texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z - bias)) +
+                texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z - bias));
+    return sum * 0.25;
+#endif
 }
 
 vec3 Sky(vec3 dir) {
@@ -129,26 +145,26 @@ void main() {
     if (!gl_FrontFacing) n = -n;
     vec3 toCamera = normalize(uCameraPosition - vWorld);
     vec3 color;
-    if (uShading == 1) {
-        color = base.rgb;
-    } else {
-        float shadow = mix(1.0, Shadow(n), uShadowStrength);
-        float ndl = max(dot(n, uSunDirection), 0.0);
-        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        if (uShading == 2) {
-            // Water: turquoise body, sky reflected at grazing angles, a
-            // soft sun glint, lighter crests.
-            float fresnel = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0);
-            vec3 r = reflect(-toCamera, n);
-            vec3 body = base.rgb * (ambient + uSunColor * ndl * 0.5) * mix(0.8, 1.0, shadow);
-            color = mix(body, Sky(r), fresnel * 0.6);
-            float glint = pow(max(dot(r, uSunDirection), 0.0), 60.0);
-            color += uSunColor * glint * 0.5 * shadow;
-            color += vec3(0.08) * smoothstep(0.6, 1.0, n.y) * (1.0 - fresnel);
-        } else {
-            color = base.rgb * (ambient + uSunColor * ndl * shadow);
-        }
-    }
+#ifdef UNLIT
+    color = base.rgb;
+#else
+    float shadow = mix(1.0, Shadow(n), uShadowStrength);
+    float ndl = max(dot(n, uSunDirection), 0.0);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+#ifdef WATER
+    // Water: turquoise body, sky reflected at grazing angles, a soft sun
+    // glint, lighter crests.
+    float fresnel = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0);
+    vec3 r = reflect(-toCamera, n);
+    vec3 body = base.rgb * (ambient + uSunColor * ndl * 0.5) * mix(0.8, 1.0, shadow);
+    color = mix(body, Sky(r), fresnel * 0.6);
+    float glint = pow(max(dot(r, uSunDirection), 0.0), 60.0);
+    color += uSunColor * glint * 0.5 * shadow;
+    color += vec3(0.08) * smoothstep(0.6, 1.0, n.y) * (1.0 - fresnel);
+#else
+    color = base.rgb * (ambient + uSunColor * ndl * shadow);
+#endif
+#endif
     color += uEmission.rgb;
     if (uRim > 0.0) color += uEmission.rgb * uRim * pow(1.0 - max(dot(n, toCamera), 0.0), 2.0) + vec3(uRim * 0.15);
     if (uFog == 1) {

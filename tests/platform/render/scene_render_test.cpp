@@ -166,3 +166,32 @@ TEST_F(KnownScene, ScreenshotIsWrittenOnceItsTimeComes) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// The same shader bodies must build and draw under GLES 3.0 (the browser's
+// WebGL2 later), where only the version line differs.
+TEST(GlesContext, TheSameSceneRendersUnderGles) {
+    Time::Reset();
+    OffscreenContext context;
+    ASSERT_TRUE(context.Open({64, 96, true}));
+    World world;
+    Renderer renderer;
+    ASSERT_TRUE(renderer.Init());
+    world.AddModule(&renderer);
+    GameObject* cam = world.CreateObject("Camera");
+    cam->transform()->localPosition = {0, 0, -5};
+    cam->AddComponent<Camera>();
+    world.CreateObject("Sun")->AddComponent<Light>()->transform()->SetLocalEulerAngles({50, 30, 0});
+    auto* cube = world.CreateObject("Cube")->AddComponent<MeshRenderer>();
+    cube->mesh = Mesh::Create(Primitives::Cube(2));
+    cube->SetSharedMaterial(Material::Create(Color::Bytes(230, 30, 30)));
+    world.Frame(1.0 / 60.0);
+    PixelImage img = ReadFramebuffer();
+    EXPECT_TRUE(Reddish(img.At(32, 48)));
+    EXPECT_FALSE(Reddish(img.At(2, 94)));
+}
+
+}  // namespace
+}  // namespace engine::testing
