@@ -3,7 +3,8 @@
 // runners, sparkles, and a full-screen overlay of a few hundred quads.
 // Arguments: width, height, shadows on/off.
 //
-// ALTAR_BENCH_SHOT=file.png saves one frame of the scene for review.
+// ALTAR_BENCH_SHOT=file.png saves one frame of the scene for review;
+// NO_UI=1 and NO_WATER=1 leave those out, to see what each costs.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -33,9 +34,9 @@ namespace {
 ModelData Runner(Color dress) {
     ModelData m;
     m.name = "Runner";
-    const char* names[] = {"Hips",       "Spine",      "Chest",      "Neck",       "Head",       "UpperArm.L",
-                           "LowerArm.L", "Hand.L",     "UpperArm.R", "LowerArm.R", "Hand.R",     "UpperLeg.L",
-                           "LowerLeg.L", "Foot.L",     "UpperLeg.R", "LowerLeg.R"};
+    const char* names[] = {"Hips",       "Spine",  "Chest",      "Neck",       "Head",   "UpperArm.L",
+                           "LowerArm.L", "Hand.L", "UpperArm.R", "LowerArm.R", "Hand.R", "UpperLeg.L",
+                           "LowerLeg.L", "Foot.L", "UpperLeg.R", "LowerLeg.R"};
     int parents[] = {-1, 0, 1, 2, 3, 2, 5, 6, 2, 8, 9, 0, 11, 12, 0, 14};
     for (int i = 0; i < 16; ++i) m.skeleton.bones.push_back({names[i], parents[i], {0, i == 0 ? 1.0f : 0.15f, 0}});
     ModelPart body;

@@ -39,7 +39,7 @@ public:
     void Close();
     bool isOpen() const { return window_ != nullptr; }
 
-    int width() const;   // drawable size in pixels
+    int width() const;  // drawable size in pixels
     int height() const;
     void SwapBuffers();
     void ToggleFullscreen();
@@ -54,8 +54,8 @@ public:
     int64_t Run(World& world, const RunLimits& limits);
 
 private:
-    void* window_ = nullptr;  // SDL_Window
-    void* context_ = nullptr; // SDL_GLContext
+    void* window_ = nullptr;   // SDL_Window
+    void* context_ = nullptr;  // SDL_GLContext
     std::vector<std::function<void(const SDL_Event&)>> listeners_;
     bool fullscreen_ = false;
 };

@@ -11,9 +11,9 @@
 namespace engine {
 
 enum class CameraClearFlags {
-    Skybox,     // the sky gradient (and depth)
-    SolidColor, // `backgroundColor` (and depth)
-    DepthOnly,  // keep what earlier cameras drew
+    Skybox,      // the sky gradient (and depth)
+    SolidColor,  // `backgroundColor` (and depth)
+    DepthOnly,   // keep what earlier cameras drew
     Nothing,
 };
 

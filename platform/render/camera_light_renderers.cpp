@@ -19,11 +19,14 @@ RenderRegistry& RenderRegistry::Get() {
 
 namespace {
 
-template <class T> void List(LiveList<T>& list, T* item, bool& listed, bool on) {
+template <class T>
+void List(LiveList<T>& list, T* item, bool& listed, bool on) {
     if (listed == on) return;
     listed = on;
-    if (on) list.Add(item);
-    else list.Remove(item);
+    if (on)
+        list.Add(item);
+    else
+        list.Remove(item);
 }
 
 }  // namespace
@@ -77,9 +80,7 @@ void SceneRenderer::OnEnable() { List(RenderRegistry::Get().renderers, this, lis
 void SceneRenderer::OnDisable() { List(RenderRegistry::Get().renderers, this, listed_, false); }
 void SceneRenderer::OnDestroy() { List(RenderRegistry::Get().renderers, this, listed_, false); }
 
-void SceneRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> list) {
-    materials_ = std::move(list);
-}
+void SceneRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> list) { materials_ = std::move(list); }
 
 void SceneRenderer::SetSharedMaterial(std::shared_ptr<Material> m) {
     if (materials_.empty()) materials_.resize(1);

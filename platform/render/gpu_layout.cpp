@@ -37,7 +37,8 @@ void BindInstanceAttributes(uint32_t instanceBuffer, size_t firstInstance) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (int c = 0; c < 4; ++c) {
         glEnableVertexAttribArray(kModel0 + c);
-        glVertexAttribPointer(kModel0 + c, 4, GL_FLOAT, GL_FALSE, sizeof(GpuInstance), Offset(firstInstance * sizeof(GpuInstance) + c * 16));
+        glVertexAttribPointer(kModel0 + c, 4, GL_FLOAT, GL_FALSE, sizeof(GpuInstance),
+                              Offset(firstInstance * sizeof(GpuInstance) + c * 16));
         glVertexAttribDivisor(kModel0 + c, 1);
     }
 }

@@ -34,7 +34,7 @@ enum AttributeLocation {
     kModel0 = 6,  // 6..9: instance pose columns
 };
 
-void BindMeshAttributes();                         // for the bound vertex buffer
+void BindMeshAttributes();  // for the bound vertex buffer
 // Points the pose attributes at `firstInstance` in the buffer (GL 3.3 and
 // GLES 3.0 have no base-instance draws).
 void BindInstanceAttributes(uint32_t instanceBuffer, size_t firstInstance = 0);

@@ -7,9 +7,12 @@ namespace engine {
 bool Material::HasProperty(std::string_view p) const { return p == "_Color" || p == "_EmissionColor"; }
 
 bool Material::SetColor(std::string_view p, Color value) {
-    if (p == "_Color") color = value;
-    else if (p == "_EmissionColor") emissionColor = value;
-    else return false;
+    if (p == "_Color")
+        color = value;
+    else if (p == "_EmissionColor")
+        emissionColor = value;
+    else
+        return false;
     return true;
 }
 

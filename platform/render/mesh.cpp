@@ -98,8 +98,8 @@ const Mesh::Gpu& Mesh::Upload(uint64_t contextId, uint32_t instanceBuffer) {
                  GL_STATIC_DRAW);
     glGenBuffers(1, &gpu_.ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu_.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
-                 indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
     BindMeshAttributes();
     BindInstanceAttributes(instanceBuffer);
     glBindVertexArray(0);

@@ -55,8 +55,7 @@ void MeshData::Append(const MeshData& other, Vector3 offset, Quaternion rotation
     if (wantNormals && otherNormals.size() != n) otherNormals = SmoothNormals(other);
     for (size_t i = 0; i < n; ++i) {
         positions.push_back(rotation * Vector3::Scale(other.positions[i], scale) + offset);
-        if (wantNormals)
-            normals.push_back((rotation * Vector3::Scale(otherNormals[i], inv)).normalized());
+        if (wantNormals) normals.push_back((rotation * Vector3::Scale(otherNormals[i], inv)).normalized());
         if (wantColors) colors.push_back(i < other.colors.size() ? other.colors[i] : Color::white());
         if (wantUvs) uvs.push_back(i < other.uvs.size() ? other.uvs[i] : Vector2::zero());
         if (wantBones) {

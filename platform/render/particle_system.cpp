@@ -150,7 +150,8 @@ void ParticleSystem::Emit(int count) {
         p.size = s;
         p.rotation = Rand01() * 360;
         p.spin = (Rand01() * 2 - 1) * spinMax;
-        p.color = palette.empty() ? Color::white() : palette[std::min<size_t>(Rand01() * palette.size(), palette.size() - 1)];
+        p.color =
+            palette.empty() ? Color::white() : palette[std::min<size_t>(Rand01() * palette.size(), palette.size() - 1)];
         particles_.push_back(p);
     }
 }

@@ -36,18 +36,18 @@ public:
 
     bool loop = false;
     bool playOnShow = true;
-    float duration = 1;          // emission time of one cycle, seconds
-    int burstCount = 20;         // at the start of each cycle
-    float rate = 0;              // per second during the cycle
+    float duration = 1;   // emission time of one cycle, seconds
+    int burstCount = 20;  // at the start of each cycle
+    float rate = 0;       // per second during the cycle
     float lifetimeMin = 0.6f, lifetimeMax = 1.0f;
     float speedMin = 1, speedMax = 3;
-    float upwardBias = 0.5f;     // 0 all directions, 1 straight up
+    float upwardBias = 0.5f;  // 0 all directions, 1 straight up
     float emitRadius = 0.1f;
-    float gravity = 0;           // units/s² downward
-    float drag = 0;              // fraction of speed lost per second
+    float gravity = 0;  // units/s² downward
+    float drag = 0;     // fraction of speed lost per second
     float startSize = 0.2f, endSize = 0.05f;
-    float spinMax = 0;           // degrees per second
-    float fadeOut = 0.3f;        // last fraction of life that fades
+    float spinMax = 0;     // degrees per second
+    float fadeOut = 0.3f;  // last fraction of life that fades
     ParticleShape shape = ParticleShape::SoftDot;
     bool additive = false;
     std::vector<Color> palette{Color::white()};

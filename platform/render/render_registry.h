@@ -13,7 +13,8 @@ class Light;
 class SceneRenderer;
 class ParticleSystem;
 
-template <class T> class LiveList {
+template <class T>
+class LiveList {
 public:
     void Add(T* item) { items_.push_back(item); }
     void Remove(T* item) {

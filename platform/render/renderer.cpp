@@ -102,8 +102,9 @@ struct Renderer::Impl {
         auto it = variants.find(key);
         if (it != variants.end()) return it->second.get();
         std::string defines = version + "\n";
-        defines += shading == Shading::Water ? "#define WATER\n" : shading == Shading::Unlit ? "#define UNLIT\n"
-                                                                                              : "#define LIT\n";
+        defines += shading == Shading::Water   ? "#define WATER\n"
+                   : shading == Shading::Unlit ? "#define UNLIT\n"
+                                               : "#define LIT\n";
         if (skinned) defines += "#define SKINNED\n";
         if (shadows) defines += "#define SHADOWS\n";
         auto p = std::make_unique<GlProgram>();
@@ -284,7 +285,8 @@ bool Renderer::Init() {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, ps, reinterpret_cast<void*>(offsetof(ParticleVertex, corner)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, ps, reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, ps,
+                          reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, ps, reinterpret_cast<void*>(offsetof(ParticleVertex, shape)));
 
@@ -468,8 +470,11 @@ void Renderer::RenderCamera(const Camera& camera, int w, int h) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
-        case CameraClearFlags::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case CameraClearFlags::Nothing: break;
+        case CameraClearFlags::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -536,8 +541,8 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
     }
     if (r.instances.empty()) r.instances.push_back(GpuInstance{});
     glBindBuffer(GL_ARRAY_BUFFER, r.instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.instances.size() * sizeof(GpuInstance)),
-                 r.instances.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.instances.size() * sizeof(GpuInstance)), r.instances.data(),
+                 GL_STREAM_DRAW);
 
     // Each variant gets this pass's shared uniforms the first time it is used.
     GlProgram* current = nullptr;
@@ -550,18 +555,21 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
         SetMatrix(prog.Uniform("uViewProj"), viewProj);
         SetMatrix(prog.Uniform("uLightViewProj"), r.lightViewProj);
         glUniform1f(prog.Uniform("uTime"), Time::time());
-        glUniform3f(prog.Uniform("uWave"), settings.waveHeight, std::max(settings.waveLength, 0.1f), settings.waveSpeed);
+        glUniform3f(prog.Uniform("uWave"), settings.waveHeight, std::max(settings.waveLength, 0.1f),
+                    settings.waveSpeed);
         if (!shadowPass) {
             SetRgb(prog.Uniform("uSunDirection"), Color(r.sunDirection.x, r.sunDirection.y, r.sunDirection.z));
             SetRgb(prog.Uniform("uSunColor"), r.sunColor);
             SetRgb(prog.Uniform("uAmbientSky"), settings.ambientSky, settings.ambientIntensity);
             SetRgb(prog.Uniform("uAmbientGround"), settings.ambientGround, settings.ambientIntensity);
             glUniform1f(prog.Uniform("uShadowStrength"), r.shadowStrength);
-            glUniform2f(prog.Uniform("uShadowTexel"), 1.0f / std::max(r.shadowSize, 1), 1.0f / std::max(r.shadowSize, 1));
+            glUniform2f(prog.Uniform("uShadowTexel"), 1.0f / std::max(r.shadowSize, 1),
+                        1.0f / std::max(r.shadowSize, 1));
             glUniform3f(prog.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
             glUniform1i(prog.Uniform("uFog"), settings.fog ? 1 : 0);
             SetRgb(prog.Uniform("uFogColor"), settings.fogColor);
-            glUniform2f(prog.Uniform("uFogRange"), settings.fogStart, std::max(settings.fogEnd, settings.fogStart + 0.01f));
+            glUniform2f(prog.Uniform("uFogRange"), settings.fogStart,
+                        std::max(settings.fogEnd, settings.fogStart + 0.01f));
             SetRgb(prog.Uniform("uSkyTop"), settings.skyTop);
             SetRgb(prog.Uniform("uSkyHorizon"), settings.skyHorizon);
             glUniform1i(prog.Uniform("uTexture"), 0);
@@ -616,8 +624,10 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
                 glUniform1f(prog.Uniform("uRim"), m->rimGlow);
                 glUniform1i(prog.Uniform("uHasTexture"), m->texture ? 1 : 0);
                 glBindTexture(GL_TEXTURE_2D, r.TextureFor(m->texture.get()));
-                if (m->doubleSided) glDisable(GL_CULL_FACE);
-                else glEnable(GL_CULL_FACE);
+                if (m->doubleSided)
+                    glDisable(GL_CULL_FACE);
+                else
+                    glEnable(GL_CULL_FACE);
             }
         }
         if (!shadowPass) {
@@ -685,7 +695,8 @@ void Renderer::RenderParticles(const Camera& camera, const Matrix4& viewProj) {
     glUniform3f(r.particle.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
     glUniform1i(r.particle.Uniform("uFog"), settings.fog ? 1 : 0);
     SetRgb(r.particle.Uniform("uFogColor"), settings.fogColor);
-    glUniform2f(r.particle.Uniform("uFogRange"), settings.fogStart, std::max(settings.fogEnd, settings.fogStart + 0.01f));
+    glUniform2f(r.particle.Uniform("uFogRange"), settings.fogStart,
+                std::max(settings.fogEnd, settings.fogStart + 0.01f));
     glBindVertexArray(r.particleVao);
     glBindBuffer(GL_ARRAY_BUFFER, r.particleVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.particleVerts.size() * sizeof(ParticleVertex)),
@@ -731,8 +742,10 @@ void Renderer::RenderOverlays(int w, int h) {
             size_t n = b.vertices.size() / 3 * 3;
             if (n == 0) continue;
             // Neighbouring batches with the same picture go in one call.
-            if (!runs.empty() && runs.back().image == b.image) runs.back().count += n;
-            else runs.push_back({b.image, verts.size(), n});
+            if (!runs.empty() && runs.back().image == b.image)
+                runs.back().count += n;
+            else
+                runs.push_back({b.image, verts.size(), n});
             verts.insert(verts.end(), b.vertices.begin(), b.vertices.begin() + static_cast<ptrdiff_t>(n));
         }
         if (verts.empty()) continue;

@@ -30,16 +30,16 @@ struct RenderSettings {
     Color ambientSky = Color::Bytes(200, 215, 240);
     Color ambientGround = Color::Bytes(235, 205, 200);
     float ambientIntensity = 0.55f;
-    bool shadows = true;         // the light's own setting must allow them too
-    float shadowDistance = 45;   // world units covered by the shadow map, ahead of the camera
+    bool shadows = true;        // the light's own setting must allow them too
+    float shadowDistance = 45;  // world units covered by the shadow map, ahead of the camera
     int shadowMapSize = 2048;
     float waveHeight = 0.12f, waveLength = 6, waveSpeed = 1.2f;
 };
 
 struct RenderStats {
-    int drawCalls = 0;   // this frame, every pass
+    int drawCalls = 0;  // this frame, every pass
     int triangles = 0;
-    int instances = 0;   // objects drawn (all passes)
+    int instances = 0;  // objects drawn (all passes)
 };
 
 class Renderer : public EngineModule {

@@ -1,7 +1,8 @@
+#include "platform/render/mesh_data.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/app/window.h"
-#include "platform/render/mesh_data.h"
 #include "platform/render/primitives.h"
 
 namespace engine {
@@ -59,8 +60,8 @@ TEST(WindowSize, ParsesWidthByHeightAndRefusesTheRest) {
         int w, h;
     };
     const Case cases[] = {{"540x960", true, 540, 960}, {"1080X1920", true, 1080, 1920}, {"540", false, 0, 0},
-                          {"x960", false, 0, 0},       {"540x", false, 0, 0},          {"-5x960", false, 0, 0},
-                          {"10x10", false, 0, 0},      {"540x960x2", false, 0, 0},     {"99999x960", false, 0, 0}};
+                          {"x960", false, 0, 0},       {"540x", false, 0, 0},           {"-5x960", false, 0, 0},
+                          {"10x10", false, 0, 0},      {"540x960x2", false, 0, 0},      {"99999x960", false, 0, 0}};
     for (const Case& c : cases) {
         int w = 0, h = 0;
         EXPECT_EQ(ParseWindowSize(c.text, w, h), c.ok) << c.text;

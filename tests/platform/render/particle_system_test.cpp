@@ -1,7 +1,8 @@
+#include "platform/render/particle_system.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/core/random.h"
-#include "platform/render/particle_system.h"
 #include "platform/scene/world.h"
 
 namespace engine {
@@ -32,9 +33,9 @@ TEST_F(ParticleTest, ShowingPlaysFromTheStartAndShowingAgainRestarts) {
 }
 
 TEST_F(ParticleTest, EveryPresetEmitsAndLoopingOnesKeepGoing) {
-    const ParticlePreset presets[] = {ParticlePreset::SmokePuff,   ParticlePreset::Splash,
-                                      ParticlePreset::Sparkles,    ParticlePreset::FlowerBurst,
-                                      ParticlePreset::Confetti,    ParticlePreset::PickupBurst};
+    const ParticlePreset presets[] = {ParticlePreset::SmokePuff, ParticlePreset::Splash,
+                                      ParticlePreset::Sparkles,  ParticlePreset::FlowerBurst,
+                                      ParticlePreset::Confetti,  ParticlePreset::PickupBurst};
     for (ParticlePreset p : presets) {
         auto* ps = world.CreateObject("Fx")->AddComponent<ParticleSystem>(p);
         EXPECT_FALSE(ps->particles().empty()) << static_cast<int>(p);

@@ -14,8 +14,8 @@ protected:
         camera = AddCamera({0, 2, -8}, {0, 1, 0});
         auto ground = Mesh::Create(Primitives::Plane(40, 40));
         AddMesh("Ground", ground, Material::Create(Color::Bytes(60, 200, 70)), {0, 0, 0});
-        cube = AddMesh("Cube", Mesh::Create(Primitives::Cube(2)), Material::Create(Color::Bytes(230, 30, 30)),
-                       {0, 1, 0});
+        cube =
+            AddMesh("Cube", Mesh::Create(Primitives::Cube(2)), Material::Create(Color::Bytes(230, 30, 30)), {0, 1, 0});
     }
     Camera* camera = nullptr;
     MeshRenderer* cube = nullptr;
@@ -52,13 +52,13 @@ TEST_F(KnownScene, DepthOnlyCameraDrawsOverTheMainOne) {
     Build();
     // A second camera higher in depth, looking at a blue ball far away from
     // the main view's content: it keeps the main image and adds its own.
-    auto ball = AddMesh("Ball", Mesh::Create(Primitives::Sphere(1)), Material::Create(Color::Bytes(30, 60, 240)),
-                        {100, 1, 0});
+    auto ball =
+        AddMesh("Ball", Mesh::Create(Primitives::Sphere(1)), Material::Create(Color::Bytes(30, 60, 240)), {100, 1, 0});
     Camera* closeUp = AddCamera({100, 1, -4}, {100, 1, 0}, 5);
     closeUp->clearFlags = CameraClearFlags::DepthOnly;
     PixelImage img = Frame();
     EXPECT_TRUE(Blueish(img.At(kWidth / 2, kHeight / 2)));  // the close-up's ball in the middle
-    EXPECT_TRUE(Greenish(img.At(4, 4)));                      // the main camera's ground still there
+    EXPECT_TRUE(Greenish(img.At(4, 4)));                    // the main camera's ground still there
     // With the close-up clearing to the sky, the main view is gone.
     closeUp->clearFlags = CameraClearFlags::Skybox;
     EXPECT_FALSE(Greenish(Frame().At(4, 4)));

@@ -1,8 +1,9 @@
+#include "platform/render/spawn_model.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/render/primitives.h"
 #include "platform/render/scene_renderer.h"
-#include "platform/render/spawn_model.h"
 #include "platform/scene/world.h"
 
 namespace engine {
