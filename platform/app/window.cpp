@@ -6,10 +6,26 @@
 #include <algorithm>
 
 #include "platform/core/debug.h"
+#include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/scene/world.h"
 
 namespace engine {
+
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    auto x = text.find_first_of("xX");
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+    auto number = [](const std::string& t, int& out) {
+        if (t.empty() || t.size() > 5 || t.find_first_not_of("0123456789") != std::string::npos) return false;
+        out = std::stoi(t);
+        return out >= 64 && out <= 8192;
+    };
+    int w = 0, h = 0;
+    if (!number(text.substr(0, x), w) || !number(text.substr(x + 1), h)) return false;
+    width = w;
+    height = h;
+    return true;
+}
 
 Window::~Window() { Close(); }
 
@@ -19,16 +35,16 @@ bool Window::Open(const WindowSettings& s) {
         Debug::Log(std::string("no video: ") + SDL_GetError());
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, s.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, s.gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (s.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (s.hidden) flags |= SDL_WINDOW_HIDDEN;
-    SDL_Window* w = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width,
-                                     s.height, flags);
+    SDL_Window* w =
+        SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height, flags);
     if (!w) {
         Debug::Log(std::string("no window: ") + SDL_GetError());
         return false;
@@ -42,6 +58,7 @@ bool Window::Open(const WindowSettings& s) {
     SDL_GL_SetSwapInterval(1);
     window_ = w;
     context_ = ctx;
+    Screen::SetSize(width(), height());
     return true;
 }
 
@@ -102,6 +119,8 @@ int64_t Window::Run(World& world, const RunLimits& limits) {
         double dt = static_cast<double>(now - last) / static_cast<double>(freq);
         last = now;
         elapsed += dt;
+        // The drawable size, not the window's: they differ on high-density screens.
+        Screen::SetSize(width(), height());
         glViewport(0, 0, width(), height());
         glClearColor(0.96f, 0.86f, 0.90f, 1.0f);  // the game's soft pink, until a renderer draws
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

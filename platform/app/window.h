@@ -20,7 +20,12 @@ struct WindowSettings {
     int height = 960;
     bool resizable = true;
     bool hidden = false;  // offscreen rendering for screenshots and tests
+    bool gles = false;    // an OpenGL ES 3.0 context instead of GL 3.3 core
 };
+
+// "WxH" (as --window takes it) into a size; false on anything else or on
+// sizes outside 64..8192.
+bool ParseWindowSize(const std::string& text, int& width, int& height);
 
 class Window {
 public:
@@ -34,7 +39,7 @@ public:
     void Close();
     bool isOpen() const { return window_ != nullptr; }
 
-    int width() const;   // drawable size in pixels
+    int width() const;  // drawable size in pixels
     int height() const;
     void SwapBuffers();
     void ToggleFullscreen();
@@ -49,8 +54,8 @@ public:
     int64_t Run(World& world, const RunLimits& limits);
 
 private:
-    void* window_ = nullptr;  // SDL_Window
-    void* context_ = nullptr; // SDL_GLContext
+    void* window_ = nullptr;   // SDL_Window
+    void* context_ = nullptr;  // SDL_GLContext
     std::vector<std::function<void(const SDL_Event&)>> listeners_;
     bool fullscreen_ = false;
 };

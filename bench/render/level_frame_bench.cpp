@@ -1,0 +1,177 @@
+// Frame time of a level-sized scene on this machine's software renderer:
+// 300 track pieces over water, 150 diamonds and pickups, four rigged
+// runners, sparkles, and a full-screen overlay of a few hundred quads.
+// Arguments: width, height, shadows on/off.
+//
+// ALTAR_BENCH_SHOT=file.png saves one frame of the scene for review;
+// NO_UI=1 and NO_WATER=1 leave those out, to see what each costs.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/core/mathf.h"
+#include "platform/core/time.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/offscreen_context.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/primitives.h"
+#include "platform/render/renderer.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/render/screenshot.h"
+#include "platform/render/spawn_model.h"
+#include "platform/scene/world.h"
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+
+namespace engine {
+namespace {
+
+// A stand-in runner: a skinned body (two slots) on a 16-bone rig, a head
+// and hair on the head bone.
+ModelData Runner(Color dress) {
+    ModelData m;
+    m.name = "Runner";
+    const char* names[] = {"Hips",       "Spine",  "Chest",      "Neck",       "Head",   "UpperArm.L",
+                           "LowerArm.L", "Hand.L", "UpperArm.R", "LowerArm.R", "Hand.R", "UpperLeg.L",
+                           "LowerLeg.L", "Foot.L", "UpperLeg.R", "LowerLeg.R"};
+    int parents[] = {-1, 0, 1, 2, 3, 2, 5, 6, 2, 8, 9, 0, 11, 12, 0, 14};
+    for (int i = 0; i < 16; ++i) m.skeleton.bones.push_back({names[i], parents[i], {0, i == 0 ? 1.0f : 0.15f, 0}});
+    ModelPart body;
+    body.name = "Body";
+    body.mesh = Primitives::Sphere(0.35f, 24, dress);
+    MeshData skirt = Primitives::Sphere(0.45f, 24, Color::white());
+    body.mesh.Append(skirt, {0, -0.4f, 0}, Quaternion::identity(), {1, 0.8f, 1}, 1);
+    for (size_t i = 0; i < body.mesh.positions.size(); ++i) {
+        uint8_t b = static_cast<uint8_t>(i % 16);
+        body.mesh.boneIndices.push_back({b, static_cast<uint8_t>((b + 1) % 16), 0, 0});
+        body.mesh.boneWeights.push_back({0.7f, 0.3f, 0, 0});
+    }
+    body.slotColors = {dress, Color::white()};
+    ModelPart head;
+    head.name = "Face";
+    head.mesh = Primitives::Sphere(0.2f, 16, Color::Bytes(250, 215, 195));
+    head.bone = 4;
+    ModelPart hair;
+    hair.name = "Hair";
+    hair.mesh = Primitives::Sphere(0.22f, 12, Color::Bytes(120, 70, 40));
+    hair.bone = 4;
+    hair.localPosition = {0, 0.06f, 0.03f};
+    m.parts = {body, head, hair};
+    return m;
+}
+
+class UiQuads : public OverlaySource {
+public:
+    void BuildOverlay(DrawList2D& out, int w, int h) override {
+        out.Clear();
+        DrawBatch2D panel;
+        Quad(panel, 0, 0, float(w), float(h), {255, 255, 255, 20});  // a full-screen tint
+        for (int i = 0; i < 300; ++i) {
+            float x = float((i * 37) % w), y = float((i * 91) % h);
+            Quad(panel, x, y, x + w * 0.05f, y + h * 0.02f, {255, 150, 200, 220});
+        }
+        out.batches.push_back(std::move(panel));
+    }
+    static void Quad(DrawBatch2D& b, float x0, float y0, float x1, float y1, std::array<uint8_t, 4> c) {
+        auto v = [&](float x, float y) { return Vertex2D{x, y, 0, 0, c[0], c[1], c[2], c[3]}; };
+        b.vertices.insert(b.vertices.end(), {v(x0, y0), v(x0, y1), v(x1, y1), v(x0, y0), v(x1, y1), v(x1, y0)});
+    }
+};
+
+void BuildLevel(World& world) {
+    GameObject* cam = world.CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform()->localPosition = {0, 6, -9};
+    cam->transform()->LookAt({0, 0, 8});
+    cam->AddComponent<Camera>()->farClipPlane = 200;
+    GameObject* sun = world.CreateObject("Sun");
+    sun->transform()->SetLocalEulerAngles({50, -30, 0});
+    sun->AddComponent<Light>();
+
+    auto water = Material::Create(Color::Bytes(70, 215, 210), "Water");
+    water->shading = Shading::Water;
+    auto* w = world.CreateObject("Water")->AddComponent<MeshRenderer>();
+    w->mesh = Mesh::Create(Primitives::Plane(120, 400, 80));
+    w->SetSharedMaterial(water);
+    w->castShadows = false;
+    if (std::getenv("NO_WATER")) w->gameObject()->SetActive(false);
+    w->transform()->localPosition = {0, -0.6f, 150};
+
+    auto pieceMesh = Mesh::Create(Primitives::Cube(1));
+    auto pink = Material::Create(Color::Bytes(255, 180, 205), "Track");
+    auto white = Material::Create(Color::Bytes(255, 250, 250), "TrackEdge");
+    for (int i = 0; i < 300; ++i) {
+        auto* r = world.CreateObject("Piece")->AddComponent<MeshRenderer>();
+        r->mesh = pieceMesh;
+        r->SetSharedMaterial(i % 3 == 0 ? white : pink);
+        r->transform()->localPosition = {float((i % 3) - 1) * 2.0f, -0.25f, float(i / 3) * 2.0f};
+        r->transform()->localScale = {2, 0.5f, 2};
+    }
+    auto gem = Mesh::Create(Primitives::Sphere(0.25f, 8));
+    auto cyan = Material::Create(Color::Bytes(120, 240, 255), "Diamond");
+    cyan->emissionColor = Color(0.1f, 0.3f, 0.35f);
+    cyan->rimGlow = 1;
+    auto pickup = Mesh::Create(Primitives::Cube(0.5f));
+    auto gold = Material::Create(Color::Bytes(255, 220, 120), "Pickup");
+    for (int i = 0; i < 150; ++i) {
+        auto* r = world.CreateObject("Diamond")->AddComponent<MeshRenderer>();
+        r->mesh = i % 5 == 0 ? pickup : gem;
+        r->SetSharedMaterial(i % 5 == 0 ? gold : cyan);
+        r->transform()->localPosition = {float((i % 3) - 1) * 1.5f, 0.6f, float(i) * 1.3f + 3};
+        if (i % 10 == 0) r->gameObject()->AddComponent<ParticleSystem>(ParticlePreset::Sparkles);
+    }
+    const Color dresses[] = {Color::Bytes(255, 255, 250), Color::Bytes(255, 170, 200), Color::Bytes(170, 210, 255),
+                             Color::Bytes(200, 255, 190)};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* runner = SpawnModel(Runner(dresses[i]));
+        runner->transform()->localPosition = {float(i) * 1.2f - 1.8f, 0, 2.0f + float(i)};
+    }
+}
+
+void LevelFrame(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    OffscreenContext context;
+    if (!context.Open({width, height})) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    Time::Reset();
+    World world;
+    Renderer renderer;
+    if (!renderer.Init()) {
+        state.SkipWithError("renderer does not start");
+        return;
+    }
+    renderer.settings.shadows = state.range(2) != 0;
+    world.AddModule(&renderer);
+    UiQuads ui;
+    if (!std::getenv("NO_UI")) renderer.AddOverlay(&ui);
+    world.BeginBuild();
+    BuildLevel(world);
+    world.EndBuild();
+    for (int i = 0; i < 30; ++i) world.Frame(1.0 / 60.0);  // uploads and effects warm up
+    glFinish();
+    if (const char* shot = std::getenv("ALTAR_BENCH_SHOT"); shot && state.range(2) && width == 540)
+        SaveScreenshot(shot);
+    for (auto _ : state) {
+        world.Frame(1.0 / 60.0);
+        glFinish();  // the frame counts only once the rasteriser is done with it
+    }
+    state.counters["draw_calls"] = renderer.stats().drawCalls;
+    state.counters["triangles"] = renderer.stats().triangles;
+}
+
+BENCHMARK(LevelFrame)
+    ->ArgNames({"w", "h", "shadows"})
+    ->Args({540, 960, 0})
+    ->Args({540, 960, 1})
+    ->Args({1080, 1920, 0})
+    ->Args({1080, 1920, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace engine

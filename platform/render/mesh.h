@@ -1,0 +1,47 @@
+// A mesh the renderer can draw: the geometry of a MeshData kept on the CPU
+// and uploaded to the GPU the first time it is drawn (so meshes can be made
+// before any GL context exists, as model builders do). Shared by pointer
+// between every renderer that shows it, which is what lets identical
+// objects be drawn in one instanced call.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/vector.h"
+#include "platform/render/mesh_data.h"
+
+namespace engine {
+
+class Mesh {
+public:
+    explicit Mesh(MeshData data);
+    ~Mesh();
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+    static std::shared_ptr<Mesh> Create(MeshData data) { return std::make_shared<Mesh>(std::move(data)); }
+
+    const MeshData& data() const { return data_; }
+    int submeshCount() const { return static_cast<int>(data_.submeshes.size()); }
+    bool skinned() const { return !data_.boneWeights.empty(); }
+    // Bounding sphere in the mesh's own space.
+    Vector3 boundsCenter() const { return center_; }
+    float boundsRadius() const { return radius_; }
+
+    // Renderer side: ensures the GPU copy exists in the current context.
+    struct Gpu {
+        uint32_t vao = 0, vbo = 0, ibo = 0;
+        std::vector<uint32_t> first, count;  // per submesh, in indices
+        uint64_t context = 0;
+    };
+    const Gpu& Upload(uint64_t contextId, uint32_t instanceBuffer);
+    void Release();
+
+private:
+    MeshData data_;
+    Vector3 center_;
+    float radius_ = 0;
+    Gpu gpu_;
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "platform/render/spawn_model.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/core/debug.h"
+#include "platform/render/mesh.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/scene/world.h"
+
+namespace engine {
+
+std::vector<std::shared_ptr<Material>> MaterialsFor(const ModelPart& part) {
+    std::vector<std::shared_ptr<Material>> out;
+    size_t slots = std::max<size_t>(part.mesh.submeshes.size(), 1);
+    for (size_t i = 0; i < slots; ++i)
+        out.push_back(Material::Create(i < part.slotColors.size() ? part.slotColors[i] : Color::white(),
+                                       part.name + "." + std::to_string(i)));
+    return out;
+}
+
+namespace {
+
+// One GPU mesh per part's geometry for as long as something holds it, so
+// spawning the same model four times uploads it once and draws instanced.
+std::shared_ptr<Mesh> SharedMesh(const MeshData* key, const MeshData& data) {
+    static std::unordered_map<const MeshData*, std::weak_ptr<Mesh>> cache;
+    auto it = cache.find(key);
+    if (it != cache.end())
+        if (auto m = it->second.lock())
+            if (m->data().positions == data.positions && m->data().submeshes == data.submeshes &&
+                m->data().colors == data.colors && m->data().normals == data.normals)
+                return m;
+    if (cache.size() > 256) std::erase_if(cache, [](auto& kv) { return kv.second.expired(); });
+    auto m = Mesh::Create(data);
+    cache[key] = m;
+    return m;
+}
+
+}  // namespace
+
+GameObject* SpawnModel(const ModelData& model, Transform* parent, const SpawnOptions& options) {
+    World& world = World::Current();
+    world.BeginBuild();
+    GameObject* root = world.CreateObject(model.name.empty() ? "Model" : model.name, parent);
+    const auto& bones = model.skeleton.bones;
+    std::vector<Transform*> boneTransforms(bones.size(), nullptr);
+    // Parents come before children in a well-formed skeleton; a bone whose
+    // parent is missing or later hangs from the root rather than failing.
+    for (size_t i = 0; i < bones.size(); ++i) {
+        const auto& b = bones[i];
+        Transform* p = root->transform();
+        if (b.parent >= 0 && static_cast<size_t>(b.parent) < i && boneTransforms[b.parent])
+            p = boneTransforms[b.parent];
+        else if (b.parent >= 0)
+            Debug::Log("model " + model.name + ": bone " + b.name + " has no earlier parent");
+        GameObject* o = world.CreateObject(b.name, p);
+        o->transform()->localPosition = b.localPosition;
+        o->transform()->localRotation = b.localRotation;
+        boneTransforms[i] = o->transform();
+    }
+    for (size_t pi = 0; pi < model.parts.size(); ++pi) {
+        const ModelPart& part = model.parts[pi];
+        bool skinned = part.bone < 0 && !part.mesh.boneWeights.empty() && !bones.empty();
+        Transform* p = root->transform();
+        if (part.bone >= 0 && static_cast<size_t>(part.bone) < boneTransforms.size()) p = boneTransforms[part.bone];
+        GameObject* o = world.CreateObject(part.name, p);
+        o->transform()->localPosition = part.localPosition;
+        o->transform()->localRotation = part.localRotation;
+        auto materials = pi < options.materials.size() && !options.materials[pi].empty() ? options.materials[pi]
+                                                                                         : MaterialsFor(part);
+        SceneRenderer* r;
+        if (skinned) {
+            auto* s = o->AddComponent<SkinnedMeshRenderer>();
+            s->bones = boneTransforms;
+            s->rootBone = boneTransforms.empty() ? nullptr : boneTransforms[0];
+            r = s;
+        } else {
+            r = o->AddComponent<MeshRenderer>();
+        }
+        r->mesh = SharedMesh(&part.mesh, part.mesh);
+        r->SetSharedMaterials(std::move(materials));
+        if (skinned) static_cast<SkinnedMeshRenderer*>(r)->CaptureBindPose();
+        if (!part.visible) o->SetActive(false);
+    }
+    world.EndBuild();
+    return root;
+}
+
+}  // namespace engine

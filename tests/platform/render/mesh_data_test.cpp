@@ -1,0 +1,76 @@
+#include "platform/render/mesh_data.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/app/window.h"
+#include "platform/render/primitives.h"
+
+namespace engine {
+namespace {
+
+TEST(MeshData, AppendMovesTurnsScalesIntoTheSlot) {
+    MeshData a = Primitives::Cube(1);
+    MeshData b = Primitives::Cube(1, Color(1, 0, 0));
+    size_t n = a.vertexCount();
+    a.Append(b, {10, 0, 0}, Quaternion::Euler(0, 90, 0), {2, 1, 1}, 2);
+    ASSERT_EQ(a.submeshes.size(), 3u);
+    EXPECT_TRUE(a.submeshes[1].empty());
+    EXPECT_EQ(a.submeshes[2].size(), b.submeshes[0].size());
+    EXPECT_EQ(a.submeshes[2][0], n + b.submeshes[0][0]);
+    // Local (1, 0, 0) scaled to (2, 0, 0), turned 90° about y to (0, 0, −2), moved.
+    Vector3 p = a.positions[n + 0];
+    Vector3 expected = Quaternion::Euler(0, 90, 0) * Vector3::Scale(b.positions[0], {2, 1, 1}) + Vector3(10, 0, 0);
+    EXPECT_NEAR(Vector3::Distance(p, expected), 0, 1e-5f);
+    EXPECT_EQ(a.colors[n], Color(1, 0, 0));
+    EXPECT_EQ(a.normals.size(), a.positions.size());
+}
+
+TEST(MeshData, AppendKeepsOptionalChannelsParallel) {
+    MeshData plain;  // positions only
+    plain.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    plain.submeshes = {{0, 1, 2}};
+    MeshData coloured = Primitives::Cube(1, Color(0, 1, 0));
+    plain.Append(coloured);
+    EXPECT_EQ(plain.colors.size(), plain.positions.size());
+    EXPECT_EQ(plain.colors[0], Color::white());
+    EXPECT_EQ(plain.normals.size(), plain.positions.size());
+    // The plain triangle's normal comes from its winding: clockwise from the front (−z).
+    EXPECT_NEAR(plain.normals[0].z, -1, 1e-5f);
+}
+
+TEST(MeshData, TriangleMeshTakesEverySubmeshAndDropsBrokenTriangles) {
+    MeshData m = Primitives::Cube(1);
+    m.submeshes.push_back({0, 1, 2, 3, 4, 999});
+    TriangleMesh t = m.ToTriangleMesh();
+    EXPECT_EQ(t.vertices.size(), m.positions.size());
+    EXPECT_EQ(t.triangleCount(), 13u);  // twelve of the cube and one good one of the extra slot
+}
+
+TEST(MeshData, SkeletonFindsBonesByName) {
+    SkeletonData s;
+    s.bones = {{"Hips"}, {"Spine", 0}, {"Head", 1}};
+    EXPECT_EQ(s.Find("Head"), 2);
+    EXPECT_EQ(s.Find("Tail"), -1);
+}
+
+TEST(WindowSize, ParsesWidthByHeightAndRefusesTheRest) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int w, h;
+    };
+    const Case cases[] = {{"540x960", true, 540, 960}, {"1080X1920", true, 1080, 1920}, {"540", false, 0, 0},
+                          {"x960", false, 0, 0},       {"540x", false, 0, 0},           {"-5x960", false, 0, 0},
+                          {"10x10", false, 0, 0},      {"540x960x2", false, 0, 0},      {"99999x960", false, 0, 0}};
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        EXPECT_EQ(ParseWindowSize(c.text, w, h), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(w, c.w);
+            EXPECT_EQ(h, c.h);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "render_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+void AddQuad(DrawBatch2D& b, float x0, float y0, float x1, float y1, std::array<uint8_t, 4> c) {
+    auto v = [&](float x, float y, float u, float vv) { return Vertex2D{x, y, u, vv, c[0], c[1], c[2], c[3]}; };
+    // Image v = 0 is the picture's top row, at the quad's top (y1).
+    b.vertices.insert(b.vertices.end(), {v(x0, y0, 0, 1), v(x0, y1, 0, 0), v(x1, y1, 1, 0), v(x0, y0, 0, 1),
+                                         v(x1, y1, 1, 0), v(x1, y0, 1, 1)});
+}
+
+class ListOverlay : public OverlaySource {
+public:
+    void BuildOverlay(DrawList2D& out, int w, int h) override {
+        seenWidth = w;
+        seenHeight = h;
+        out.batches = batches;
+    }
+    std::vector<DrawBatch2D> batches;
+    int seenWidth = 0, seenHeight = 0;
+};
+
+class OverlayTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        AddCamera({0, 0, -5}, {0, 0, 0});
+        renderer.AddOverlay(&first);
+        renderer.AddOverlay(&second);
+    }
+    ListOverlay first, second;
+};
+
+TEST_F(OverlayTest, ColouredQuadCoversExactlyItsRectangle) {
+    DrawBatch2D b;
+    AddQuad(b, 20, 40, 60, 100, {255, 0, 0, 255});
+    first.batches = {b};
+    PixelImage img = Frame();
+    EXPECT_EQ(first.seenWidth, kWidth);
+    EXPECT_EQ(first.seenHeight, kHeight);
+    // Origin bottom left, y up, as touches are.
+    auto inside = img.At(40, 70);
+    EXPECT_EQ(inside[0], 255);
+    EXPECT_EQ(inside[1], 0);
+    EXPECT_FALSE(Reddish(img.At(18, 70)));
+    EXPECT_FALSE(Reddish(img.At(62, 70)));
+    EXPECT_FALSE(Reddish(img.At(40, 38)));
+    EXPECT_FALSE(Reddish(img.At(40, 102)));
+}
+
+TEST_F(OverlayTest, LaterSourcesAndBatchesDrawOnTopAndAlphaBlends) {
+    DrawBatch2D red, halfBlue;
+    AddQuad(red, 0, 0, 80, 80, {255, 0, 0, 255});
+    AddQuad(halfBlue, 40, 40, 120, 120, {0, 0, 255, 128});
+    first.batches = {red};
+    second.batches = {halfBlue};
+    PixelImage img = Frame();
+    auto mixed = img.At(60, 60);
+    EXPECT_NEAR(mixed[0], 127, 3);
+    EXPECT_NEAR(mixed[2], 128, 3);
+    EXPECT_EQ(img.At(20, 20)[0], 255);
+    renderer.RemoveOverlay(&second);
+    EXPECT_EQ(Frame().At(60, 60)[0], 255);
+}
+
+TEST_F(OverlayTest, TexturedBatchShowsThePictureUprightAndFollowsItsVersion) {
+    // A 2 × 2 picture: top row red | green, bottom row blue | white.
+    Image pic;
+    pic.width = pic.height = 2;
+    pic.linearFilter = false;
+    pic.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    DrawBatch2D b;
+    b.image = &pic;
+    AddQuad(b, 0, 0, 100, 100, {255, 255, 255, 255});
+    first.batches = {b};
+    PixelImage img = Frame();
+    auto topLeft = img.At(25, 75), topRight = img.At(75, 75), bottomLeft = img.At(25, 25), bottomRight = img.At(75, 25);
+    EXPECT_TRUE(Reddish(topLeft));
+    EXPECT_TRUE(Greenish(topRight));
+    EXPECT_TRUE(Blueish(bottomLeft));
+    EXPECT_EQ(Brightness(bottomRight), 765);
+    // Vertex colour tints the picture.
+    first.batches[0].vertices[0].g = 0;
+    for (auto& v : first.batches[0].vertices) v.r = 255, v.g = 0, v.b = 0;
+    EXPECT_EQ(Frame().At(75, 25)[1], 0);
+    for (auto& v : first.batches[0].vertices) v.r = v.g = v.b = 255;
+    // Changed pixels with a bumped version are uploaded again.
+    pic.rgba[0] = 0, pic.rgba[2] = 255;
+    ++pic.version;
+    EXPECT_TRUE(Blueish(Frame().At(25, 75)));
+}
+
+}  // namespace
+}  // namespace engine::testing

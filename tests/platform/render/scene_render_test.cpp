@@ -1,0 +1,197 @@
+#include <cstdio>
+
+#include "platform/core/mathf.h"
+#include "render_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+// A red cube on a green ground under the sky, seen from the front and above.
+class KnownScene : public RenderFixture {
+protected:
+    void Build() {
+        AddSun();
+        camera = AddCamera({0, 2, -8}, {0, 1, 0});
+        auto ground = Mesh::Create(Primitives::Plane(40, 40));
+        AddMesh("Ground", ground, Material::Create(Color::Bytes(60, 200, 70)), {0, 0, 0});
+        cube =
+            AddMesh("Cube", Mesh::Create(Primitives::Cube(2)), Material::Create(Color::Bytes(230, 30, 30)), {0, 1, 0});
+    }
+    Camera* camera = nullptr;
+    MeshRenderer* cube = nullptr;
+};
+
+TEST_F(KnownScene, DrawsSkyGroundAndObjectWhereTheyAre) {
+    Build();
+    PixelImage img = Frame();
+    ASSERT_EQ(img.width, kWidth);
+    // Top of the frame: the sky gradient, light blue, no geometry.
+    auto sky = img.At(kWidth / 2, kHeight - 3);
+    EXPECT_TRUE(Blueish(sky)) << int(sky[0]) << "," << int(sky[1]) << "," << int(sky[2]);
+    // The cube sits where the camera looks.
+    Vector3 s = camera->WorldToScreenPoint({0, 1, -1});
+    EXPECT_TRUE(Reddish(img.At(int(s.x), int(s.y))));
+    // Ground in the lower corners.
+    EXPECT_TRUE(Greenish(img.At(4, 4)));
+    EXPECT_TRUE(Greenish(img.At(kWidth - 5, 4)));
+}
+
+TEST_F(KnownScene, HiddenObjectsAndDisabledCamerasDrawNothing) {
+    Build();
+    Vector3 s = camera->WorldToScreenPoint({0, 1, -1});
+    cube->gameObject()->SetActive(false);
+    EXPECT_FALSE(Reddish(Frame().At(int(s.x), int(s.y))));
+    cube->gameObject()->SetActive(true);
+    EXPECT_TRUE(Reddish(Frame().At(int(s.x), int(s.y))));
+    // No camera left: the frame is the plain horizon colour, no cube.
+    camera->SetEnabled(false);
+    EXPECT_FALSE(Reddish(Frame().At(int(s.x), int(s.y))));
+}
+
+TEST_F(KnownScene, DepthOnlyCameraDrawsOverTheMainOne) {
+    Build();
+    // A second camera higher in depth, looking at a blue ball far away from
+    // the main view's content: it keeps the main image and adds its own.
+    auto ball =
+        AddMesh("Ball", Mesh::Create(Primitives::Sphere(1)), Material::Create(Color::Bytes(30, 60, 240)), {100, 1, 0});
+    Camera* closeUp = AddCamera({100, 1, -4}, {100, 1, 0}, 5);
+    closeUp->clearFlags = CameraClearFlags::DepthOnly;
+    PixelImage img = Frame();
+    EXPECT_TRUE(Blueish(img.At(kWidth / 2, kHeight / 2)));  // the close-up's ball in the middle
+    EXPECT_TRUE(Greenish(img.At(4, 4)));                    // the main camera's ground still there
+    // With the close-up clearing to the sky, the main view is gone.
+    closeUp->clearFlags = CameraClearFlags::Skybox;
+    EXPECT_FALSE(Greenish(Frame().At(4, 4)));
+    (void)ball;
+}
+
+TEST_F(KnownScene, EmissionColourSetAtRunTimeShowsNextFrame) {
+    Build();
+    Vector3 s = camera->WorldToScreenPoint({0, 1, -1});
+    int before = Brightness(Frame().At(int(s.x), int(s.y)));
+    cube->sharedMaterial()->SetColor("_EmissionColor", Color(0, 0.8f, 0));
+    auto after = Frame().At(int(s.x), int(s.y));
+    EXPECT_GT(Brightness(after), before + 100);
+    EXPECT_GT(after[1], 150);
+}
+
+TEST_F(KnownScene, TheSunCastsASoftShadowOnTheGround) {
+    Build();
+    // The sun from straight above: the cube's shadow lies right under it.
+    world.Find("Sun")->transform()->SetLocalEulerAngles({90, 0, 0});
+    renderer.settings.shadows = false;
+    cube->transform()->localPosition = {0, 3, 0};
+    Vector3 under = camera->WorldToScreenPoint({0, 0, -0.2f});
+    Vector3 open = camera->WorldToScreenPoint({-0.9f, 0, -4});
+    int unshadowed = Brightness(Frame().At(int(under.x), int(under.y)));
+    renderer.settings.shadows = true;
+    PixelImage img = Frame();
+    int shadowed = Brightness(img.At(int(under.x), int(under.y)));
+    EXPECT_LT(shadowed, unshadowed - 40);
+    EXPECT_NEAR(Brightness(img.At(int(open.x), int(open.y))), unshadowed, 12);
+}
+
+TEST_F(KnownScene, IdenticalObjectsAreDrawnInstanced) {
+    Build();
+    auto mesh = Mesh::Create(Primitives::Cube(0.5f));
+    auto mat = Material::Create(Color::Bytes(255, 150, 200));
+    for (int i = 0; i < 300; ++i) AddMesh("Piece", mesh, mat, {float(i % 20) - 10, 0.25f, float(i / 20) * 2});
+    renderer.settings.shadows = false;
+    Frame();
+    // Sky, ground, red cube and one call for every visible piece together.
+    EXPECT_LE(renderer.stats().drawCalls, 4);
+    EXPECT_GT(renderer.stats().instances, 100);
+}
+
+TEST_F(KnownScene, SkinnedMeshFollowsItsBone) {
+    Build();
+    cube->gameObject()->SetActive(false);
+    // A bar skinned to one bone; moving the bone moves the drawn bar.
+    GameObject* bone = world.CreateObject("Bone");
+    MeshData bar = Primitives::Cube(1, Color::Bytes(30, 60, 240));
+    bar.boneIndices.assign(bar.positions.size(), {0, 0, 0, 0});
+    bar.boneWeights.assign(bar.positions.size(), {1, 0, 0, 0});
+    GameObject* body = world.CreateObject("Body");
+    auto* skin = body->AddComponent<SkinnedMeshRenderer>();
+    skin->mesh = Mesh::Create(bar);
+    skin->bones = {bone->transform()};
+    skin->rootBone = bone->transform();
+    skin->SetSharedMaterial(Material::Create(Color::white()));
+    skin->CaptureBindPose();
+    Vector3 rest = camera->WorldToScreenPoint({0, 0.5f, -0.5f});
+    EXPECT_TRUE(Blueish(Frame().At(int(rest.x), int(rest.y))));
+    bone->transform()->localPosition = {1.2f, 1, 0};
+    Vector3 moved = camera->WorldToScreenPoint({1.2f, 1.5f, -0.5f});
+    PixelImage img = Frame();
+    EXPECT_TRUE(Blueish(img.At(int(moved.x), int(moved.y))));
+    EXPECT_FALSE(Blueish(img.At(int(rest.x), int(rest.y))));
+}
+
+TEST_F(KnownScene, WaterWavesMoveWithTime) {
+    Build();
+    cube->gameObject()->SetActive(false);
+    auto water = Material::Create(Color::Bytes(60, 210, 200));
+    water->shading = Shading::Water;
+    world.Find("Ground")->GetComponent<MeshRenderer>()->SetSharedMaterial(water);
+    world.Find("Ground")->GetComponent<MeshRenderer>()->mesh = Mesh::Create(Primitives::Plane(40, 40, 80));
+    renderer.settings.waveHeight = 0.4f;
+    PixelImage a = Frame();
+    for (int i = 0; i < 20; ++i) world.Frame(1.0 / 60.0);
+    PixelImage b = ReadFramebuffer();
+    auto c = a.At(kWidth / 2, 20);
+    EXPECT_GT(c[1], c[0] + 40);  // turquoise
+    EXPECT_GT(c[2], c[0] + 40);
+    EXPECT_NE(a.rgba, b.rgba);
+}
+
+TEST_F(KnownScene, ScreenshotIsWrittenOnceItsTimeComes) {
+    Build();
+    std::string path = ::testing::TempDir() + "render_test_shot.png";
+    std::remove(path.c_str());
+    renderer.ScheduleScreenshot(path, 0.1);
+    Frame();
+    EXPECT_TRUE(renderer.screenshotPending());
+    for (int i = 0; i < 6; ++i) Frame();
+    EXPECT_FALSE(renderer.screenshotPending());
+    EXPECT_TRUE(renderer.screenshotTaken());
+    FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char sig[8] = {};
+    EXPECT_EQ(std::fread(sig, 1, 8, f), 8u);
+    std::fclose(f);
+    EXPECT_EQ(sig[1], 'P');
+    EXPECT_EQ(sig[2], 'N');
+    EXPECT_EQ(sig[3], 'G');
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// The same shader bodies must build and draw under GLES 3.0 (the browser's
+// WebGL2 later), where only the version line differs.
+TEST(GlesContext, TheSameSceneRendersUnderGles) {
+    Time::Reset();
+    OffscreenContext context;
+    ASSERT_TRUE(context.Open({64, 96, true}));
+    World world;
+    Renderer renderer;
+    ASSERT_TRUE(renderer.Init());
+    world.AddModule(&renderer);
+    GameObject* cam = world.CreateObject("Camera");
+    cam->transform()->localPosition = {0, 0, -5};
+    cam->AddComponent<Camera>();
+    world.CreateObject("Sun")->AddComponent<Light>()->transform()->SetLocalEulerAngles({50, 30, 0});
+    auto* cube = world.CreateObject("Cube")->AddComponent<MeshRenderer>();
+    cube->mesh = Mesh::Create(Primitives::Cube(2));
+    cube->SetSharedMaterial(Material::Create(Color::Bytes(230, 30, 30)));
+    world.Frame(1.0 / 60.0);
+    PixelImage img = ReadFramebuffer();
+    EXPECT_TRUE(Reddish(img.At(32, 48)));
+    EXPECT_FALSE(Reddish(img.At(2, 94)));
+}
+
+}  // namespace
+}  // namespace engine::testing
