@@ -48,7 +48,12 @@ TEST(MeshData, TriangleMeshTakesEverySubmeshAndDropsBrokenTriangles) {
 
 TEST(MeshData, SkeletonFindsBonesByName) {
     SkeletonData s;
-    s.bones = {{"Hips"}, {"Spine", 0}, {"Head", 1}};
+    s.bones.resize(3);
+    s.bones[0].name = "Hips";
+    s.bones[1].name = "Spine";
+    s.bones[1].parent = 0;
+    s.bones[2].name = "Head";
+    s.bones[2].parent = 1;
     EXPECT_EQ(s.Find("Head"), 2);
     EXPECT_EQ(s.Find("Tail"), -1);
 }
