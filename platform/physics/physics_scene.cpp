@@ -22,7 +22,37 @@ int LayerOf(const Collider* c) { return std::clamp(c->gameObject()->layer, 0, Ph
 
 }  // namespace
 
+namespace {
+
+// A mover and the colliders of its own object and of the objects under it
+// (its body trigger, its ground detector) are one runner: they never meet.
+bool SameOwner(const Collider* a, const Collider* b) {
+    if (a->gameObject() == b->gameObject()) return true;
+    if (a->shape() == Collider::Shape::Controller && b->transform()->IsChildOf(a->transform())) return true;
+    if (b->shape() == Collider::Shape::Controller && a->transform()->IsChildOf(b->transform())) return true;
+    return false;
+}
+
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        auto* a = PhysicsScene::BodyOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+        auto* b = PhysicsScene::BodyOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+        if (!a || !b) return true;
+        // Two colliders that neither simulate nor trigger have nothing to say to each other.
+        bool matters = a->trigger || b->trigger || a->mode == BodyMode::Dynamic || b->mode == BodyMode::Dynamic;
+        return matters && !SameOwner(a->collider, b->collider);
+    }
+};
+
+PairFilter gPairFilter;
+
+}  // namespace
+
 PhysicsScene::PhysicsScene() {
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&gPairFilter);
     // Only objects that moved need their broadphase boxes refreshed; the
     // step marks those active.
     world.setForceUpdateAllAabbs(false);
@@ -193,6 +223,7 @@ bool PhysicsScene::Sync(ColliderBody& b) {
         b.object->setCollisionFlags(trigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
                                             : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
         b.trigger = trigger;
+        RemoveFromBullet(b);  // its pairs are chosen afresh under the new role
     }
     Vector3 position = t->position();
     Quaternion rotation = t->rotation();

@@ -64,7 +64,6 @@ struct PhysicsScene {
     std::vector<ColliderBody*> unplaced;
     TriggerPairs pairs;
     bool bodiesChanged = true;
-    bool delivering = false;
 
 private:
     void Rebuild(ColliderBody& b);
