@@ -1,0 +1,122 @@
+#include "game/app/app.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "game/app/content_paths.h"
+#include "game/scenes/scene_catalog.h"
+#include "platform/app/loop.h"
+#include "platform/app/window.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/core/debug.h"
+#include "platform/core/screen.h"
+#include "platform/core/time.h"
+#include "platform/input/input_module.h"
+#include "platform/input/input_script.h"
+#include "platform/input/sdl_event_source.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/offscreen_context.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/world.h"
+#include "platform/sdk/sdk_services.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/stored_settings.h"
+
+namespace game {
+
+namespace {
+
+int CannotStart(const std::string& why) {
+    std::fprintf(stderr, "altar-dash: %s\n", why.c_str());
+    return 1;
+}
+
+engine::RunLimits Limits(const AppOptions& o, const engine::Renderer& renderer) {
+    engine::RunLimits limits;
+    if (o.frames) limits.frames = *o.frames;
+    if (o.seconds) limits.seconds = *o.seconds;
+    // A screenshot run without other limits ends once the picture is taken.
+    bool shotOnly = o.screenshot && !o.frames && !o.seconds;
+    limits.afterFrame = [&renderer, shotOnly] { return !(shotOnly && renderer.screenshotTaken()); };
+    return limits;
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& o) {
+    auto folder = engine::DataFolder::Prepare(o.dataDir);
+    if (!folder) return CannotStart("no data folder: " + folder.error());
+    engine::Debug::SetEcho(o.headless);
+    engine::Debug::SetFile(engine::DataFolder::FilePath("debug.log"));
+    engine::StoredSettings::OpenShared(engine::DataFolder::FilePath(engine::StoredSettings::kFileName));
+
+    if (o.headless) {
+        // A headless run is reproducible: its wall clock is simulated real time.
+        long long start = o.clockStartMs;
+        engine::WallClock::Set([start] {
+            return static_cast<int64_t>(start + static_cast<long long>(engine::Time::realtimeAsDouble() * 1000.0));
+        });
+    }
+    engine::Screen::SetSize(o.windowWidth, o.windowHeight);
+
+    std::optional<engine::InputScript> script;
+    if (o.inputScript) {
+        auto loaded = engine::InputScript::Load(*o.inputScript);
+        if (!loaded.ok()) return CannotStart("bad input script " + *o.inputScript + ": " + loaded.error);
+        script = std::move(loaded.script);
+    }
+
+    engine::World world;
+    engine::InputModule input;
+    engine::PhysicsWorld physics;
+    engine::SdkOptions sdkOptions;
+    sdkOptions.windowed = !o.headless;
+    sdkOptions.ads = o.headless ? o.ads : engine::AdMode::Overlay;
+    sdkOptions.remoteConfigFile = o.remoteConfig;
+    sdkOptions.dataFolder = engine::DataFolder::Path();
+    sdkOptions.namesFile = ContentPath("names.txt");
+    engine::SdkServices sdk(sdkOptions);
+    engine::AudioSettings audioSettings;
+    audioSettings.silent = o.headless;
+    engine::AudioMixer audio(audioSettings);
+    engine::Renderer renderer;
+    world.AddModule(&input);
+    world.AddModule(&physics);
+    world.AddModule(&sdk);
+    world.AddModule(&audio);
+    if (script) input.PlayScript(*script);
+
+    RegisterScenes(world);
+    world.scenes().LoadScene("Main");
+
+    if (o.headless) {
+        // Headless runs draw only when a screenshot is asked for.
+        engine::OffscreenContext offscreen;
+        if (o.screenshot) {
+            engine::OffscreenSettings s;
+            s.width = o.windowWidth;
+            s.height = o.windowHeight;
+            if (!offscreen.Open(s) || !renderer.Init()) return CannotStart("cannot render offscreen for the screenshot");
+            world.AddModule(&renderer);
+            renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
+        }
+        engine::RunHeadless(world, Limits(o, renderer));
+        return 0;
+    }
+
+    engine::Window window;
+    engine::WindowSettings ws;
+    ws.width = o.windowWidth;
+    ws.height = o.windowHeight;
+    if (!window.Open(ws)) return CannotStart("cannot open a window (try --headless)");
+    if (!renderer.Init()) return CannotStart("cannot build the renderer's shaders");
+    world.AddModule(&renderer);
+    if (o.screenshot) renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
+    engine::SdlEventSource events(input);
+    window.AddEventListener([&events](const SDL_Event& e) { events.Handle(e); });
+    window.Run(world, Limits(o, renderer));
+    return 0;
+}
+
+}  // namespace game

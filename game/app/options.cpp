@@ -1,0 +1,73 @@
+#include "game/app/options.h"
+
+#include "platform/app/command_line.h"
+#include "platform/app/window.h"
+
+namespace game {
+
+namespace {
+
+engine::CommandLine Declare() {
+    engine::CommandLine cl;
+    cl.Add("--help", "", "print this help and exit");
+    cl.Add("--headless", "", "no window or audio, a fixed 1/60 s frame, the debug log on stdout");
+    cl.Add("--frames", "N", "stop after N frames");
+    cl.Add("--seconds", "S", "stop after S seconds of real time (simulated in headless runs)");
+    cl.Add("--window", "WxH", "window size in pixels (default 540x960)");
+    cl.Add("--data-dir", "DIR", "the data folder (default $XDG_DATA_HOME/altar-dash or ~/.local/share/altar-dash)");
+    cl.Add("--remote-config", "FILE", "remote A/B values as a JSON object (default remote_config.json in the data folder)");
+    cl.Add("--ads", "fill|nofill|close", "how rewarded videos end in headless runs (default fill)");
+    cl.Add("--screenshot", "FILE", "save a PNG of the screen at the time given by --at");
+    cl.Add("--at", "S", "when to take the screenshot, in seconds of real time (default 0)");
+    cl.Add("--input", "FILE", "scripted input (JSON) fed through the real input path");
+    cl.Add("--clock-start", "MS", "the wall clock of a headless run at its start, in ms since 1970");
+    return cl;
+}
+
+ParsedOptions Fail(const std::string& message) {
+    ParsedOptions r;
+    r.exitCode = 2;
+    r.output = "altar-dash: " + message + "\n\n" + Usage();
+    return r;
+}
+
+}  // namespace
+
+std::string Usage() { return Declare().Usage("altar-dash"); }
+
+ParsedOptions ParseOptions(int argc, const char* const* argv) {
+    engine::CommandLine cl = Declare();
+    if (!cl.Parse(argc, argv)) return Fail(cl.error());
+    ParsedOptions r;
+    AppOptions& o = r.options;
+    if (cl.Has("--help")) {
+        r.exitCode = 0;
+        r.output = Usage();
+        return r;
+    }
+    o.headless = cl.Has("--headless");
+    o.frames = cl.Integer("--frames");
+    o.seconds = cl.Number("--seconds");
+    if (auto at = cl.Number("--at")) o.screenshotAt = *at;
+    if (auto start = cl.Integer("--clock-start")) o.clockStartMs = *start;
+    if (!cl.error().empty()) return Fail(cl.error());
+    if ((o.frames && *o.frames < 0) || (o.seconds && *o.seconds < 0) || o.screenshotAt < 0)
+        return Fail("--frames, --seconds and --at take values of 0 or more");
+    if (auto size = cl.Value("--window")) {
+        if (!engine::ParseWindowSize(*size, o.windowWidth, o.windowHeight))
+            return Fail("--window needs WxH, not '" + *size + "'");
+    }
+    o.dataDir = cl.Value("--data-dir");
+    o.remoteConfig = cl.Value("--remote-config");
+    o.screenshot = cl.Value("--screenshot");
+    o.inputScript = cl.Value("--input");
+    if (auto ads = cl.Value("--ads")) {
+        if (*ads == "fill") o.ads = engine::AdMode::Fill;
+        else if (*ads == "nofill") o.ads = engine::AdMode::NoFill;
+        else if (*ads == "close") o.ads = engine::AdMode::Close;
+        else return Fail("--ads takes fill, nofill or close, not '" + *ads + "'");
+    }
+    return r;
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+// The game's command line: what a run is asked to do. A stable contract,
+// listed by --help and in the README.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/sdk/advertising.h"
+
+namespace game {
+
+struct AppOptions {
+    bool help = false;
+    bool headless = false;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    int windowWidth = 540, windowHeight = 960;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> remoteConfig;
+    engine::AdMode ads = engine::AdMode::Fill;  // headless outcome of every rewarded video
+    std::optional<std::string> screenshot;
+    double screenshotAt = 0;
+    std::optional<std::string> inputScript;
+    long long clockStartMs = 1767225600000LL;  // 2026-01-01 00:00 UTC: headless runs start here
+};
+
+struct ParsedOptions {
+    AppOptions options;
+    int exitCode = -1;    // ≥ 0: stop with this status (help, or bad options)
+    std::string output;   // what to print before stopping (usage or the error)
+};
+
+ParsedOptions ParseOptions(int argc, const char* const* argv);
+std::string Usage();
+
+}  // namespace game
