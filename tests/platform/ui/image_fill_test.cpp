@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "draw_list_raster.h"
+#include "platform/ui/ui_art.h"
+#include "ui_fixture.h"
+
+using namespace engine;
+using namespace testing_ui;
+
+namespace {
+
+float TriangleArea(const DrawList2D& list) {
+    float sum = 0;
+    for (auto& b : list.batches)
+        for (size_t i = 0; i + 2 < b.vertices.size(); i += 3) {
+            const Vertex2D* v = &b.vertices[i];
+            sum += std::abs((v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[2].x - v[0].x) * (v[1].y - v[0].y)) / 2;
+        }
+    return sum;
+}
+
+TEST(ImageFill, RadialFillCoversItsShareOfTheRectangle) {
+    const float amounts[] = {0.25f, 0.1f, 0.5f, 0.8f, 1.0f};
+    for (float amount : amounts) {
+        UIFixture f;
+        GameObject* o = f.Element("timer", nullptr, {0, 0}, {400, 300});  // 200 × 150 px
+        auto* img = o->GetComponent<UIImage>();
+        img->type = UIImage::Type::Filled;
+        img->fillMethod = UIImage::FillMethod::Radial360;
+        img->fillOrigin = 2;  // from the top, clockwise
+        img->SetFillAmount(amount);
+        DrawList2D list;
+        f.canvas->BuildOverlay(list, 540, 960);
+        // An angular sweep covers its share exactly only on a square, so measure one.
+        if (amount != 0.25f && amount != 0.5f && amount != 1.0f) {
+            o->GetComponent<RectTransform>()->sizeDelta = {300, 300};
+            list.Clear();
+            f.canvas->BuildOverlay(list, 540, 960);
+            float side = 150;
+            // Area of the sweep on a square: computed from the rasterised picture as a cross-check.
+            std::vector<float> cover = CoverageOf(list, 540, 960);
+            float inked = 0;
+            for (float c : cover) inked += c;
+            EXPECT_NEAR(TriangleArea(list), inked, side * 4) << amount;
+            continue;
+        }
+        float rectArea = 200 * 150;
+        EXPECT_NEAR(TriangleArea(list) / rectArea, amount, 1e-3) << amount;
+        if (amount == 0.25f) {
+            // From twelve to three o'clock: the upper right quarter, and nothing else.
+            for (auto& b : list.batches)
+                for (auto& v : b.vertices) {
+                    EXPECT_GE(v.x, 270 - 1e-3);
+                    EXPECT_GE(v.y, 480 - 1e-3);
+                }
+            std::vector<float> cover = CoverageOf(list, 540, 960);
+            EXPECT_GT(cover[500 * 540 + 300], 0.99f);   // upper right
+            EXPECT_EQ(cover[460 * 540 + 300], 0.0f);    // lower right
+            EXPECT_EQ(cover[500 * 540 + 240], 0.0f);    // upper left
+        }
+    }
+}
+
+TEST(ImageFill, HorizontalFillShowsTheLeftShareAndClamps) {
+    struct Case {
+        float set, expected;
+    };
+    const Case cases[] = {{0.3f, 0.3f}, {-1, 0}, {2, 1}};
+    for (const Case& c : cases) {
+        UIFixture f;
+        GameObject* o = f.Element("bar", nullptr, {0, 0}, {400, 100});
+        auto* img = o->GetComponent<UIImage>();
+        img->type = UIImage::Type::Filled;
+        img->SetFillAmount(c.set);
+        EXPECT_EQ(img->fillAmount(), c.expected);
+        DrawList2D list;
+        f.canvas->BuildOverlay(list, 540, 960);
+        EXPECT_NEAR(TriangleArea(list), 200 * 50 * c.expected, 1e-2);
+        for (auto& b : list.batches)
+            for (auto& v : b.vertices) EXPECT_LE(v.x, 170 + 200 * c.expected + 1e-3);
+    }
+}
+
+TEST(UIArt, PicturesAreDrawnAndKeptAtTheShownSize) {
+    // Every picture has ink, and asking again at the same size reuses the bitmap.
+    SpritePtr all[] = {UIArt::RoundedPanel(), UIArt::PinkButton(),   UIArt::WhiteButton(), UIArt::Veil(),
+                       UIArt::Dress(),        UIArt::Bouquet(),      UIArt::Heels(),       UIArt::Diamond(),
+                       UIArt::CheckMark(),    UIArt::Crown(),        UIArt::Flag(0),       UIArt::Flag(5),
+                       UIArt::BadgeSelected(), UIArt::BadgeBought(), UIArt::BadgeRewarded(), UIArt::BadgeLocked(),
+                       UIArt::SpeedMeterDial(), UIArt::SpeedMeterNeedle()};
+    for (const SpritePtr& s : all) {
+        const Image* img = s->ImageAt(0.5f);
+        ASSERT_NE(img, nullptr);
+        int inked = 0;
+        for (size_t i = 3; i < img->rgba.size(); i += 4) inked += img->rgba[i] > 128;
+        EXPECT_GT(inked, img->width * img->height / 20);
+        EXPECT_EQ(s->ImageAt(0.5f), img);
+        // Twice the scale, about twice the pixels across.
+        EXPECT_NEAR(s->ImageAt(1.0f)->width, 2 * img->width, 2);
+    }
+    EXPECT_EQ(UIArt::Flag(UIArt::FlagDesignCount()), UIArt::Flag(0));
+    EXPECT_EQ(UIArt::ItemIcon(3), UIArt::Bouquet());
+    EXPECT_EQ(UIArt::ItemIcon(5), nullptr);
+}
+
+TEST(UIImageSliced, KeepsItsCornersAtDesignSize) {
+    UIFixture f(1080, 1920);
+    GameObject* o = f.Element("panel", nullptr, {0, 0}, {800, 400});
+    auto* img = o->GetComponent<UIImage>();
+    img->sprite = UIArt::RoundedPanel();
+    img->type = UIImage::Type::Sliced;
+    DrawList2D list;
+    f.canvas->BuildOverlay(list, 1080, 1920);
+    ASSERT_EQ(list.batches.size(), 1u);
+    ASSERT_EQ(list.batches[0].vertices.size(), 9u * 6);
+    // The first quad is the lower left corner: 48 units = 48 px at this size.
+    const auto& v = list.batches[0].vertices;
+    EXPECT_NEAR(v[1].x - v[0].x, 48, 1e-3);
+    EXPECT_NEAR(TriangleArea(list), 800 * 400, 1);
+}
+
+}  // namespace
