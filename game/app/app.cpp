@@ -6,6 +6,7 @@
 
 #include "game/app/content_paths.h"
 #include "game/scenes/scene_catalog.h"
+#include "game/showcase/showcase.h"
 #include "platform/app/loop.h"
 #include "platform/app/window.h"
 #include "platform/audio/audio_mixer.h"
@@ -20,6 +21,8 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/sdk_services.h"
+#include "platform/ui/engine_pointer.h"
+#include "platform/ui/ui_module.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/stored_settings.h"
 
@@ -81,14 +84,18 @@ int RunApp(const AppOptions& o) {
     audioSettings.silent = o.headless;
     engine::AudioMixer audio(audioSettings);
     engine::Renderer renderer;
+    engine::UIModule ui;
+    engine::UseEngineInput(ui);
     world.AddModule(&input);
+    world.AddModule(&ui);  // after input: it reads this frame's pointer
     world.AddModule(&physics);
     world.AddModule(&sdk);
     world.AddModule(&audio);
     if (script) input.PlayScript(*script);
 
     RegisterScenes(world);
-    world.scenes().LoadScene("Main");
+    RegisterShowcase(world);
+    world.scenes().LoadScene(o.showcase ? "Showcase" : "Main");
 
     if (o.headless) {
         // Headless runs draw only when a screenshot is asked for.
@@ -99,6 +106,7 @@ int RunApp(const AppOptions& o) {
             s.height = o.windowHeight;
             if (!offscreen.Open(s) || !renderer.Init()) return CannotStart("cannot render offscreen for the screenshot");
             world.AddModule(&renderer);
+            renderer.AddOverlay(&ui);
             renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
         }
         engine::RunHeadless(world, Limits(o, renderer));
@@ -112,10 +120,17 @@ int RunApp(const AppOptions& o) {
     if (!window.Open(ws)) return CannotStart("cannot open a window (try --headless)");
     if (!renderer.Init()) return CannotStart("cannot build the renderer's shaders");
     world.AddModule(&renderer);
+    renderer.AddOverlay(&ui);
     if (o.screenshot) renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
     engine::SdlEventSource events(input);
     window.AddEventListener([&events](const SDL_Event& e) { events.Handle(e); });
-    window.Run(world, Limits(o, renderer));
+    engine::RunLimits limits = Limits(o, renderer);
+    auto base = limits.afterFrame;
+    limits.afterFrame = [&] {
+        window.SetTextInput(ui.events().wantsTextInput());
+        return base();
+    };
+    window.Run(world, limits);
     return 0;
 }
 

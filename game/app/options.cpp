@@ -11,6 +11,7 @@ engine::CommandLine Declare() {
     engine::CommandLine cl;
     cl.Add("--help", "", "print this help and exit");
     cl.Add("--headless", "", "no window or audio, a fixed 1/60 s frame, the debug log on stdout");
+    cl.Add("--showcase", "", "open the review scene: every model, animation and widget");
     cl.Add("--frames", "N", "stop after N frames");
     cl.Add("--seconds", "S", "stop after S seconds of real time (simulated in headless runs)");
     cl.Add("--window", "WxH", "window size in pixels (default 540x960)");
@@ -46,6 +47,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
         return r;
     }
     o.headless = cl.Has("--headless");
+    o.showcase = cl.Has("--showcase");
     o.frames = cl.Integer("--frames");
     o.seconds = cl.Number("--seconds");
     if (auto at = cl.Number("--at")) o.screenshotAt = *at;

@@ -12,6 +12,7 @@ namespace game {
 struct AppOptions {
     bool help = false;
     bool headless = false;
+    bool showcase = false;
     std::optional<long long> frames;
     std::optional<double> seconds;
     int windowWidth = 540, windowHeight = 960;

@@ -91,6 +91,15 @@ void Window::ToggleFullscreen() {
     SDL_SetWindowFullscreen(static_cast<SDL_Window*>(window_), fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void Window::SetTextInput(bool active) {
+    if (active == textInput_ || !window_) return;
+    textInput_ = active;
+    if (active)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
 void Window::AddEventListener(std::function<void(const SDL_Event&)> listener) {
     listeners_.push_back(std::move(listener));
 }

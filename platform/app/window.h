@@ -43,6 +43,8 @@ public:
     int height() const;
     void SwapBuffers();
     void ToggleFullscreen();
+    // The on-screen keyboard / text-input mode, while an input field is focused.
+    void SetTextInput(bool active);
 
     // Every SDL event goes to these, in order, before the frame runs.
     void AddEventListener(std::function<void(const SDL_Event&)> listener);
@@ -58,6 +60,7 @@ private:
     void* context_ = nullptr;  // SDL_GLContext
     std::vector<std::function<void(const SDL_Event&)>> listeners_;
     bool fullscreen_ = false;
+    bool textInput_ = false;
 };
 
 }  // namespace engine

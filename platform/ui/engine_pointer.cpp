@@ -1,5 +1,7 @@
 #include "platform/ui/engine_pointer.h"
 
+#include <utility>
+
 #include "platform/input/input.h"
 #include "platform/ui/ui_module.h"
 
@@ -16,6 +18,21 @@ std::vector<PointerSample> ReadEnginePointer() {
     return {s};
 }
 
-void UseEngineInput(UIModule& module) { module.pointerSource = ReadEnginePointer; }
+void ForwardEngineText(EventSystem& events) {
+    if (!events.wantsTextInput()) return;
+    const std::string& typed = Input::inputString();
+    if (!typed.empty()) events.SendText(typed);
+    static constexpr std::pair<KeyCode, TextKey> kKeys[] = {
+        {KeyCode::Backspace, TextKey::Backspace}, {KeyCode::Delete, TextKey::Delete}, {KeyCode::Return, TextKey::Enter},
+        {KeyCode::Escape, TextKey::Escape},       {KeyCode::Left, TextKey::Left},     {KeyCode::Right, TextKey::Right},
+        {KeyCode::Home, TextKey::Home},           {KeyCode::End, TextKey::End}};
+    for (auto [key, textKey] : kKeys)
+        if (Input::GetKeyDown(key)) events.SendKey(textKey);
+}
+
+void UseEngineInput(UIModule& module) {
+    module.pointerSource = ReadEnginePointer;
+    module.textSource = ForwardEngineText;
+}
 
 }  // namespace engine

@@ -13,7 +13,9 @@ namespace engine {
 class UIModule;
 
 std::vector<PointerSample> ReadEnginePointer();
-// Sets the module's pointer source to ReadEnginePointer.
+// Typed text and editing keys of this frame, to the focused input field.
+void ForwardEngineText(EventSystem& events);
+// Sets the module's pointer and text sources to the engine's input.
 void UseEngineInput(UIModule& module);
 
 }  // namespace engine

@@ -8,8 +8,9 @@
 namespace engine {
 
 void UIModule::ReadInput() {
-    if (!pointerSource) return;
-    for (const PointerSample& s : pointerSource()) events_.ProcessPointer(s);
+    if (pointerSource)
+        for (const PointerSample& s : pointerSource()) events_.ProcessPointer(s);
+    if (textSource) textSource(events_);
 }
 
 void UIModule::BuildOverlay(DrawList2D& out, int sw, int sh) {

@@ -18,6 +18,9 @@ public:
     // Where pointers come from; platform/ui/engine_pointer.h has the one
     // that reads the engine's input. Empty: no pointers (headless tools).
     std::function<std::vector<PointerSample>()> pointerSource;
+    // Where typed text and editing keys come from, delivered each frame
+    // after the pointers. Empty: none.
+    std::function<void(EventSystem&)> textSource;
 
     EventSystem& events() { return events_; }
 
