@@ -63,6 +63,9 @@ int RunApp(const AppOptions& o) {
     }
     engine::Screen::SetSize(o.windowWidth, o.windowHeight);
 
+    auto levels = LoadLevelSet(ContentPath("levels"));
+    if (!levels) return CannotStart(levels.error());
+
     std::optional<engine::InputScript> script;
     if (o.inputScript) {
         auto loaded = engine::InputScript::Load(*o.inputScript);
@@ -93,7 +96,7 @@ int RunApp(const AppOptions& o) {
     world.AddModule(&audio);
     if (script) input.PlayScript(*script);
 
-    RegisterScenes(world);
+    RegisterScenes(world, *levels);
     RegisterShowcase(world);
     world.scenes().LoadScene(o.showcase ? "Showcase" : "Main");
 
