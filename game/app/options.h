@@ -22,6 +22,9 @@ struct AppOptions {
     std::optional<std::string> screenshot;
     double screenshotAt = 0;
     std::optional<std::string> inputScript;
+    bool autopilot = false;
+    std::optional<long long> levels;      // end the run after this many level results
+    std::optional<std::string> report;    // the run's JSON report, written at exit
     long long clockStartMs = 1767225600000LL;  // 2026-01-01 00:00 UTC: headless runs start here
 };
 

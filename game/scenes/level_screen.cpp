@@ -95,14 +95,16 @@ LevelScreen BuildLevelScreen(bool isBonusLevel, bool isSwipeControl) {
     startObject->AddComponent<engine::Button>()->onClick.AddListener([touch] { touch->StartGame(); });
     touch->isSwipeControl = isSwipeControl;
     touch->progression = progression;
-    touch->thisChild = ui::Label(startObject->transform(), "TapPrompt", "TAP TO START", 84, kBottom, {0, 560},
-                                 {1000, 130})->gameObject();
-    touch->playBtns[0] = Hidden(ui::BigButton(startObject->transform(), n::kPlayButton, "PLAY", true, kBottom,
-                                              {0, 300}, {640, 200}, [touch] { touch->StartGame(); })->gameObject());
-    touch->playBtns[1] = ui::BigButton(startObject->transform(), n::kPlayButton2, "START", true, kBottom, {0, 300},
+    // The prompt and the two start buttons go away together at the tap.
+    GameObject* prompt = ui::FullScreen(startObject->transform(), "TapPrompt");
+    touch->thisChild = prompt;
+    ui::Label(prompt->transform(), "TapPromptText", "TAP TO START", 84, kBottom, {0, 560}, {1000, 130});
+    touch->playBtns[0] = Hidden(ui::BigButton(prompt->transform(), n::kPlayButton, "PLAY", true, kBottom, {0, 300},
+                                              {640, 200}, [touch] { touch->StartGame(); })->gameObject());
+    touch->playBtns[1] = ui::BigButton(prompt->transform(), n::kPlayButton2, "START", true, kBottom, {0, 300},
                                        {640, 200}, [touch] { touch->StartGame(); })->gameObject();
 
-    touch->shopButton = ui::BigButton(root, n::kShopButton, "SHOP", false, {0, 0}, {70, 560}, {240, 150}, {})
+    touch->shopButton = ui::BigButton(root, n::kShopButton, "SHOP", false, {0, 0}, {50, 780}, {240, 150}, {})
                             ->gameObject();
 
     GameObject* countdown = Hidden(ui::Element(root, n::kCountdown, kCentre, {0, 200}, {700, 420}));

@@ -1,5 +1,7 @@
 #include "game/scenes/ui_kit.h"
 
+#include <algorithm>
+
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -37,9 +39,9 @@ engine::Text* Label(engine::Transform* parent, const std::string& name, const st
     t->text = text;
     t->fontSize = fontSize;
     t->color = engine::Color::white();
-    t->outlineWidth = fontSize * 0.08f;
+    t->outlineWidth = std::min(fontSize * 0.08f, 7.0f);
     t->outlineColor = engine::UIArt::kPlum;
-    t->shadowOffset = {0, -fontSize * 0.06f};
+    t->shadowOffset = {0, -std::min(fontSize * 0.06f, 6.0f)};
     return t;
 }
 
