@@ -8,8 +8,8 @@
 #include "game/app/content_paths.h"
 #include "game/app/run_recorder.h"
 #include "game/app/ui_press.h"
-#include "game/services/sdk_first_init.h"
 #include "game/scenes/scene_catalog.h"
+#include "game/services/sdk_first_init.h"
 #include "game/showcase/showcase.h"
 #include "platform/app/loop.h"
 #include "platform/app/window.h"
@@ -25,11 +25,11 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/sdk_services.h"
-#include "platform/ui/engine_pointer.h"
-#include "platform/ui/ui_module.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/stored_settings.h"
+#include "platform/ui/engine_pointer.h"
+#include "platform/ui/ui_module.h"
 
 namespace game {
 
@@ -141,7 +141,8 @@ int RunApp(const AppOptions& o) {
             engine::OffscreenSettings s;
             s.width = o.windowWidth;
             s.height = o.windowHeight;
-            if (!offscreen.Open(s) || !renderer.Init()) return CannotStart("cannot render offscreen for the screenshot");
+            if (!offscreen.Open(s) || !renderer.Init())
+                return CannotStart("cannot render offscreen for the screenshot");
             world.AddModule(&renderer);
             renderer.AddOverlay(&ui);
             renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);

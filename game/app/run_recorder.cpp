@@ -21,10 +21,9 @@ std::string PathOf(const engine::GameObject* o) {
 }  // namespace
 
 const std::vector<std::string>& RunRecorder::WatchedNames() {
-    static const std::vector<std::string> names = {"LevelCompleted", "LevelFail",   "Claimx3Button",
-                                                   "Countdown",      "Instruction", "OkButton",
-                                                   "Standings",      "UnlockPanel", "LimitedOfferPanel",
-                                                   "LevelBar"};
+    static const std::vector<std::string> names = {"LevelCompleted",    "LevelFail", "Claimx3Button", "Countdown",
+                                                   "Instruction",       "OkButton",  "Standings",     "UnlockPanel",
+                                                   "LimitedOfferPanel", "LevelBar"};
     return names;
 }
 

@@ -102,8 +102,8 @@ void LevelController::CompleteLevel() {
         eventName = "level_completed";
         number = currentLevel;
     }
-    engine::Analytics::LogEvent(eventName, "Level Number: ", engine::JsonValue(number), "Level Name : ",
-                                engine::JsonValue(LevelName()));
+    engine::Analytics::LogEvent(eventName, "Level Number: ", engine::JsonValue(number),
+                                "Level Name : ", engine::JsonValue(LevelName()));
     if (!loadBonusLevel) currentLevelIndex = currentLevelIndex + 1;
     settings.SetInt("LastLevel", lastLevel);
     settings.SetInt("LevelIndex", levelIndex);
@@ -127,8 +127,7 @@ void LevelController::GameOver() {
 }
 
 void LevelController::ReportResult(bool complete, int playedLevelIndex) {
-    LevelResults().Invoke(
-        LevelResult{playedLevelIndex, currentLevel, complete, engine::Time::realtimeAsDouble()});
+    LevelResults().Invoke(LevelResult{playedLevelIndex, currentLevel, complete, engine::Time::realtimeAsDouble()});
 }
 
 void LevelController::NextLevel() {

@@ -26,7 +26,7 @@ public:
     // 0 loads the scene numbered `currentLevel`; any other selector the bonus scene.
     void LoadScene(int sceneIndex);
 
-    static constexpr int kWrapScene = 9;    // play goes on from here once the levels run out
+    static constexpr int kWrapScene = 9;  // play goes on from here once the levels run out
     static constexpr int kBonusScene = 28;
     // The progress text: "%" and the percentage truncated toward zero.
     static std::string ProgressText(float progress);

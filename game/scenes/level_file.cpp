@@ -115,10 +115,14 @@ public:
                 if (!v->ToInt32(i)) throw BadField{field, "number out of range"};
                 return EventArgument::Int(i);
             }
-            case JsonValue::Kind::Real: return EventArgument::Float(Number(*v, field));
-            case JsonValue::Kind::Bool: return EventArgument::Bool(v->boolValue());
-            case JsonValue::Kind::String: return EventArgument::Text(v->stringValue());
-            default: throw BadField{field, "expected a number, true/false or a text"};
+            case JsonValue::Kind::Real:
+                return EventArgument::Float(Number(*v, field));
+            case JsonValue::Kind::Bool:
+                return EventArgument::Bool(v->boolValue());
+            case JsonValue::Kind::String:
+                return EventArgument::Text(v->stringValue());
+            default:
+                throw BadField{field, "expected a number, true/false or a text"};
         }
     }
 
@@ -160,7 +164,8 @@ LevelFile Read(const JsonValue& root, const std::vector<std::string>& screenName
         TrackPiece piece;
         piece.at = r.Place(track[i], f);
         piece.model = r.Text(r.Required(track[i], "model", f + ".model"), f + ".model");
-        if (!TrackModels().count(piece.model)) throw BadField{f + ".model", "unknown track piece '" + piece.model + "'"};
+        if (!TrackModels().count(piece.model))
+            throw BadField{f + ".model", "unknown track piece '" + piece.model + "'"};
         piece.length = r.Number(track[i], "length", f + ".length", 0);
         piece.width = r.Number(track[i], "width", f + ".width", 0);
         if (piece.length < 0 || piece.width < 0) throw BadField{f, "length and width must be 0 or more"};
@@ -176,7 +181,8 @@ LevelFile Read(const JsonValue& root, const std::vector<std::string>& screenName
 
     const auto& starts = r.Array(&r.Required(root, "starts", "starts"), "starts");
     if (starts.size() != 4) throw BadField{"starts", "needs four start positions"};
-    for (size_t i = 0; i < starts.size(); ++i) level.starts.push_back(r.Point(starts[i], "starts[" + std::to_string(i) + "]"));
+    for (size_t i = 0; i < starts.size(); ++i)
+        level.starts.push_back(r.Point(starts[i], "starts[" + std::to_string(i) + "]"));
 
     const JsonValue& finish = r.Required(root, "finish", "finish");
     level.finish = r.Place(finish, "finish");
@@ -185,7 +191,8 @@ LevelFile Read(const JsonValue& root, const std::vector<std::string>& screenName
     level.kissPoint = r.Point(r.Required(root, "kissPoint", "kissPoint"), "kissPoint");
 
     const auto& cry = r.Array(r.Optional(root, "crySpots"), "crySpots");
-    for (size_t i = 0; i < cry.size(); ++i) level.crySpots.push_back(r.Point(cry[i], "crySpots[" + std::to_string(i) + "]"));
+    for (size_t i = 0; i < cry.size(); ++i)
+        level.crySpots.push_back(r.Point(cry[i], "crySpots[" + std::to_string(i) + "]"));
 
     const auto& gens = r.Array(r.Optional(root, "generators"), "generators");
     for (size_t i = 0; i < gens.size(); ++i) {
@@ -194,7 +201,8 @@ LevelFile Read(const JsonValue& root, const std::vector<std::string>& screenName
         g.at = r.Place(gens[i], f);
         g.name = r.Text(r.Required(gens[i], "name", f + ".name"), f + ".name");
         g.kind = r.Text(r.Required(gens[i], "kind", f + ".kind"), f + ".kind");
-        if (g.kind != "items" && g.kind != "obstacles") throw BadField{f + ".kind", "expected \"items\" or \"obstacles\""};
+        if (g.kind != "items" && g.kind != "obstacles")
+            throw BadField{f + ".kind", "expected \"items\" or \"obstacles\""};
         g.count = r.Integer(gens[i], "count", f + ".count", 0);
         g.spacing = r.Number(gens[i], "spacing", f + ".spacing", 0);
         if (g.count < 0) throw BadField{f + ".count", "must be 0 or more"};
@@ -210,7 +218,8 @@ LevelFile Read(const JsonValue& root, const std::vector<std::string>& screenName
     models("props", level.props);
 
     const auto& wps = r.Array(r.Optional(root, "waypoints"), "waypoints");
-    for (size_t i = 0; i < wps.size(); ++i) level.waypoints.push_back(r.Point(wps[i], "waypoints[" + std::to_string(i) + "]"));
+    for (size_t i = 0; i < wps.size(); ++i)
+        level.waypoints.push_back(r.Point(wps[i], "waypoints[" + std::to_string(i) + "]"));
 
     const JsonValue& camera = r.Object(r.Required(root, "camera", "camera"), "camera");
     auto mark = [&](const char* key) {
@@ -250,7 +259,8 @@ LevelFile Read(const JsonValue& root, const std::vector<std::string>& screenName
     auto checkTargets = [&](const std::vector<EventEntry>& list, const std::string& field) {
         for (size_t i = 0; i < list.size(); ++i)
             if (!names.count(list[i].target))
-                throw BadField{field + "[" + std::to_string(i) + "].target", "no object named '" + list[i].target + "'"};
+                throw BadField{field + "[" + std::to_string(i) + "].target",
+                               "no object named '" + list[i].target + "'"};
     };
     checkTargets(level.levelStartEvents, "events.levelStart");
     checkTargets(level.levelEndEvents, "events.levelEnd");

@@ -58,7 +58,8 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     for (const TriggerVolume& t : file.triggers) {
         auto it = byName.find(t.name);
         if (it == byName.end()) continue;
-        if (auto* trigger = it->second->GetComponent<TriggerEvents>()) trigger->_triggerEvents = Resolve(t.events, byName);
+        if (auto* trigger = it->second->GetComponent<TriggerEvents>())
+            trigger->_triggerEvents = Resolve(t.events, byName);
     }
     return scene;
 }

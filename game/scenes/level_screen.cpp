@@ -21,12 +21,13 @@ using engine::Vector2;
 
 const std::vector<std::string>& LevelScreenNames() {
     static const std::vector<std::string> names = {
-        n::kLevelController, n::kLevel,         n::kUIController, n::kCanvas,         n::kStartArea,
-        n::kPlayButton,      n::kPlayButton2,   n::kShopButton,   n::kCountdown,      n::kInstruction,
-        n::kOkButton,        n::kResultBackground, n::kLevelCompleted, n::kClaimx3Button, n::kNextButton,
-        n::kLevelFail,       n::kRetryButton,   n::kProgression,  "LevelNumber",      "LevelCountText",
-        "NameField",         "TapPrompt",       "LoseText",       "InstructionText1", "InstructionText2",
-        "InstructionText3"};
+        n::kLevelController, n::kLevel,         n::kUIController, n::kCanvas,
+        n::kStartArea,       n::kPlayButton,    n::kPlayButton2,  n::kShopButton,
+        n::kCountdown,       n::kInstruction,   n::kOkButton,     n::kResultBackground,
+        n::kLevelCompleted,  n::kClaimx3Button, n::kNextButton,   n::kLevelFail,
+        n::kRetryButton,     n::kProgression,   "LevelNumber",    "LevelCountText",
+        "NameField",         "TapPrompt",       "LoseText",       "InstructionText1",
+        "InstructionText2",  "InstructionText3"};
     return names;
 }
 
@@ -99,13 +100,17 @@ LevelScreen BuildLevelScreen(bool isBonusLevel, bool isSwipeControl) {
     GameObject* prompt = ui::FullScreen(startObject->transform(), "TapPrompt");
     touch->thisChild = prompt;
     ui::Label(prompt->transform(), "TapPromptText", "TAP TO START", 84, kBottom, {0, 560}, {1000, 130});
-    touch->playBtns[0] = Hidden(ui::BigButton(prompt->transform(), n::kPlayButton, "PLAY", true, kBottom, {0, 300},
-                                              {640, 200}, [touch] { touch->StartGame(); })->gameObject());
-    touch->playBtns[1] = ui::BigButton(prompt->transform(), n::kPlayButton2, "START", true, kBottom, {0, 300},
-                                       {640, 200}, [touch] { touch->StartGame(); })->gameObject();
+    touch->playBtns[0] =
+        Hidden(ui::BigButton(prompt->transform(), n::kPlayButton, "PLAY", true, kBottom, {0, 300}, {640, 200}, [touch] {
+                   touch->StartGame();
+               })->gameObject());
+    touch->playBtns[1] =
+        ui::BigButton(prompt->transform(), n::kPlayButton2, "START", true, kBottom, {0, 300}, {640, 200}, [touch] {
+            touch->StartGame();
+        })->gameObject();
 
-    touch->shopButton = ui::BigButton(root, n::kShopButton, "SHOP", false, {0, 0}, {50, 780}, {240, 150}, {})
-                            ->gameObject();
+    touch->shopButton =
+        ui::BigButton(root, n::kShopButton, "SHOP", false, {0, 0}, {50, 780}, {240, 150}, {})->gameObject();
 
     GameObject* countdown = Hidden(ui::Element(root, n::kCountdown, kCentre, {0, 200}, {700, 420}));
     auto* countdownLabel = countdown->AddComponent<CountdownLabel>();
@@ -123,8 +128,9 @@ LevelScreen BuildLevelScreen(bool isBonusLevel, bool isSwipeControl) {
         ui::Label(complete->transform(), "CompleteTitle", "LEVEL COMPLETE!", 92, kTop, {0, -70}, {900, 160});
     title->color = engine::UIArt::kPink;
     title->outlineColor = engine::Color::white();
-    lc->claimx3_BTN = Hidden(ui::BigButton(complete->transform(), n::kClaimx3Button, "CLAIM x3", true, kBottom,
-                                           {0, 330}, {720, 190}, {})->gameObject());
+    lc->claimx3_BTN = Hidden(
+        ui::BigButton(complete->transform(), n::kClaimx3Button, "CLAIM x3", true, kBottom, {0, 330}, {720, 190}, {})
+            ->gameObject());
     ui::BigButton(complete->transform(), n::kNextButton, "NEXT", false, kBottom, {0, 100}, {560, 170},
                   [lc] { lc->NextLevel(); });
     lc->levelCompleted = complete;
@@ -144,15 +150,17 @@ LevelScreen BuildLevelScreen(bool isBonusLevel, bool isSwipeControl) {
     GameObject* card = ui::Element(instruction->transform(), "InstructionPanel", kCentre, {0, 0}, {920, 720});
     ui::Panel(card);
     for (size_t k = 0; k < InstructionTexts().size(); ++k) {
-        engine::Text* t = ui::Label(card->transform(), "InstructionText" + std::to_string(k + 1),
-                                    InstructionTexts()[k], 66, kCentre, {0, 90}, {820, 420});
+        engine::Text* t = ui::Label(card->transform(), "InstructionText" + std::to_string(k + 1), InstructionTexts()[k],
+                                    66, kCentre, {0, 90}, {820, 420});
         t->color = engine::UIArt::kPink;
         t->outlineColor = engine::Color::white();
         uic->instructionText.push_back(Hidden(t->gameObject()));
     }
     uic->instruction = instruction;
-    uic->okButton = Hidden(ui::BigButton(card->transform(), n::kOkButton, "OK", true, kBottom, {0, 70}, {420, 160},
-                                         [uic] { uic->CloseInstruction(); })->gameObject());
+    uic->okButton =
+        Hidden(ui::BigButton(card->transform(), n::kOkButton, "OK", true, kBottom, {0, 70}, {420, 160}, [uic] {
+                   uic->CloseInstruction();
+               })->gameObject());
 
     s.canvas = canvas;
     s.levelController = lc;

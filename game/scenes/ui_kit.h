@@ -27,8 +27,8 @@ engine::GameObject* Element(engine::Transform* parent, const std::string& name, 
 engine::GameObject* FullScreen(engine::Transform* parent, const std::string& name);
 engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, float fontSize,
                     engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
-engine::UIImage* Panel(engine::GameObject* object);                          // a rounded white panel
-engine::UIImage* Shade(engine::GameObject* object, float alpha);             // a dark veil over the game
+engine::UIImage* Panel(engine::GameObject* object);               // a rounded white panel
+engine::UIImage* Shade(engine::GameObject* object, float alpha);  // a dark veil over the game
 engine::Button* BigButton(engine::Transform* parent, const std::string& name, const std::string& label, bool pink,
                           engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                           std::function<void()> onClick);

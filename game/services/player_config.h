@@ -17,7 +17,8 @@ struct PlayerConfig {
     int obstacle = 0;
     int fever = 0;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("ab_experiment_group", ab_experiment_group);
         v("interstitialStartLevel", interstitialStartLevel);
         v("interstitialTimer", interstitialTimer);

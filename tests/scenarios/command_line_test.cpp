@@ -126,16 +126,16 @@ TEST_F(ScenarioTest, TheAutopilotPlaysThroughResults) {
     std::string content = ScriptedResultsContent(3);
     fs::path report = root / "report.json";
     Outcome r = Start({"--headless", "--data-dir", data.string(), "--autopilot", "--levels", "3", "--seconds", "60",
-                   "--report", report.string()},
-                  content);
+                       "--report", report.string()},
+                      content);
     ASSERT_EQ(r.status, 0) << r.err;
     JsonValue rep = Report(report);
     const auto& results = rep.Find("results")->items();
     ASSERT_EQ(results.size(), 3u);
     std::vector<std::string> seen;
     for (const JsonValue& e : results)
-        seen.push_back(e.Find("outcome")->stringValue() + " " + std::to_string(e.Find("levelIndex")->intValue()) +
-                       " " + std::to_string(e.Find("scene")->intValue()));
+        seen.push_back(e.Find("outcome")->stringValue() + " " + std::to_string(e.Find("levelIndex")->intValue()) + " " +
+                       std::to_string(e.Find("scene")->intValue()));
     EXPECT_EQ(seen, (std::vector<std::string>{"complete 1 1", "fail 2 2", "fail 2 2"}));
     EXPECT_LT(rep.Find("frames")->intValue(), 3600) << "the run ended at the third result";
     EXPECT_EQ(rep.Find("level")->Find("levelIndex")->intValue(), 2);
@@ -145,7 +145,8 @@ TEST_F(ScenarioTest, TheAutopilotPlaysThroughResults) {
     std::vector<std::string> shows;
     for (const JsonValue& e : rep.Find("timeline")->items())
         if (e.Find("what")->stringValue() != "hide") shows.push_back(e.Find("name")->stringValue());
-    for (const char* expected : {"Countdown", "Instruction", "OkButton", "LevelCompleted", "LevelFail", "complete", "fail"})
+    for (const char* expected :
+         {"Countdown", "Instruction", "OkButton", "LevelCompleted", "LevelFail", "complete", "fail"})
         EXPECT_NE(std::find(shows.begin(), shows.end(), expected), shows.end()) << expected;
 }
 
@@ -155,8 +156,8 @@ TEST_F(ScenarioTest, HeadlessRunsRepeatFrameForFrame) {
         fs::path report = root / name;
         fs::remove_all(data);
         Outcome r = Start({"--headless", "--data-dir", data.string(), "--autopilot", "--seconds", "12", "--clock-start",
-                       "1700000000000", "--report", report.string()},
-                      content);
+                           "1700000000000", "--report", report.string()},
+                          content);
         EXPECT_EQ(r.status, 0) << r.err;
         return Read(report);
     };
@@ -167,12 +168,12 @@ TEST_F(ScenarioTest, HeadlessRunsRepeatFrameForFrame) {
 
 TEST_F(ScenarioTest, ScriptedPressesReachButtonsByName) {
     fs::path input = root / "input.json", report = root / "report.json";
-    ASSERT_TRUE(engine::Files::WriteAllText(
-                    input.string(), R"({"events":[{"at":0.3,"press":"PlayButton"},{"at":2,"press":"OkButton"},)"
-                                    R"({"at":2.5,"press":"NoSuchButton"}]})")
+    ASSERT_TRUE(engine::Files::WriteAllText(input.string(),
+                                            R"({"events":[{"at":0.3,"press":"PlayButton"},{"at":2,"press":"OkButton"},)"
+                                            R"({"at":2.5,"press":"NoSuchButton"}]})")
                     .ok());
-    Outcome r = Start({"--headless", "--data-dir", data.string(), "--input", input.string(), "--seconds", "6", "--report",
-                   report.string()});
+    Outcome r = Start({"--headless", "--data-dir", data.string(), "--input", input.string(), "--seconds", "6",
+                       "--report", report.string()});
     ASSERT_EQ(r.status, 0) << r.err;
     JsonValue rep = Report(report);
     EXPECT_TRUE(rep.Find("level")->Find("gameRunning")->boolValue());

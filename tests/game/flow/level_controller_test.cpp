@@ -3,9 +3,9 @@
 #include "game/flow/level.h"
 #include "game/flow/touch_down.h"
 #include "game/scenes/level_scene.h"
-#include "tests/game/level_fixture.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+#include "tests/game/level_fixture.h"
 
 using namespace game;
 using namespace game::testing;
@@ -229,8 +229,9 @@ TEST_F(LevelSceneTest, TheABEventsGoOutInTheFirstLevelSceneOfARunOnly) {
 }
 
 TEST_F(LevelSceneTest, TheRaceEndClearsTheRaceFlagAndRunsTheEndEvents) {
-    Enter(2, 2,
-          R"("events":{"levelEnd":[{"target":"Countdown","operation":"GameObject.SetActive","argument":true,"delay":0.5}]},)");
+    Enter(
+        2, 2,
+        R"("events":{"levelEnd":[{"target":"Countdown","operation":"GameObject.SetActive","argument":true,"delay":0.5}]},)");
     LC::gameRunning = true;
     scene.level->LevelEnd();
     EXPECT_FALSE(LC::gameRunning);

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "game/flow/main_controller.h"
-#include "tests/game/level_fixture.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
+#include "tests/game/level_fixture.h"
 
 using namespace game;
 using namespace game::testing;
@@ -49,29 +49,28 @@ TEST_P(LoaderTest, PicksTheSceneStoresAndLogs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counters, LoaderTest,
-    ::testing::Values(
-        LoaderCase{"FreshInstall", {}, false, 1, 1, {"Level count küçük", "1"}, {}},
-        LoaderCase{"AfterCompletions",
-                   {{"CurrentLevelIndex", 4}, {"LevelIndex", 6}, {"LastLevel", 3}},
-                   false,
-                   4,
-                   6,
-                   {"Level count küçük", "4"},
-                   {}},
-        LoaderCase{"WrapAfterTheLastLevel",
-                   {{"CurrentLevelIndex", 10}, {"LevelIndex", 10}, {"LastLevel", 9}},
-                   false,
-                   9,
-                   10,
-                   {"9"},
-                   {{"CurrentLevel", 9}, {"CurrentLevelIndex", 9}, {"LastLevel", 9}, {"LevelIndex", 10}}},
-        LoaderCase{"RetryReplaysTheSameLevel",
-                   {{"CurrentLevelIndex", 3}, {"LevelIndex", 3}},
-                   true,
-                   3,
-                   3,
-                   {"Restart Level", "3"},
-                   {}}),
+    ::testing::Values(LoaderCase{"FreshInstall", {}, false, 1, 1, {"Level count küçük", "1"}, {}},
+                      LoaderCase{"AfterCompletions",
+                                 {{"CurrentLevelIndex", 4}, {"LevelIndex", 6}, {"LastLevel", 3}},
+                                 false,
+                                 4,
+                                 6,
+                                 {"Level count küçük", "4"},
+                                 {}},
+                      LoaderCase{"WrapAfterTheLastLevel",
+                                 {{"CurrentLevelIndex", 10}, {"LevelIndex", 10}, {"LastLevel", 9}},
+                                 false,
+                                 9,
+                                 10,
+                                 {"9"},
+                                 {{"CurrentLevel", 9}, {"CurrentLevelIndex", 9}, {"LastLevel", 9}, {"LevelIndex", 10}}},
+                      LoaderCase{"RetryReplaysTheSameLevel",
+                                 {{"CurrentLevelIndex", 3}, {"LevelIndex", 3}},
+                                 true,
+                                 3,
+                                 3,
+                                 {"Restart Level", "3"},
+                                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameTest, ARetryNeverWraps) {

@@ -7,8 +7,8 @@
 #include "game/flow/level.h"
 #include "game/flow/trigger_events.h"
 #include "game/scenes/level_scene.h"
-#include "tests/game/level_fixture.h"
 #include "platform/storage/files.h"
+#include "tests/game/level_fixture.h"
 
 using namespace game;
 using namespace game::testing;
@@ -62,10 +62,12 @@ TEST_F(GameTest, ABadFileIsRefusedNamingTheFileAndTheField) {
          LevelJson(R"("events":{"levelStart":[{"target":"UIController","operation":"UIController.Explode"}]},)"),
          "events.levelStart[0].operation: unknown operation 'UIController.Explode'"},
         {"UnknownTarget",
-         LevelJson(R"("events":{"levelEnd":[{"target":"Nobody","operation":"GameObject.SetActive","argument":true}]},)"),
+         LevelJson(
+             R"("events":{"levelEnd":[{"target":"Nobody","operation":"GameObject.SetActive","argument":true}]},)"),
          "events.levelEnd[0].target: no object named 'Nobody'"},
         {"NegativeDelay",
-         LevelJson(R"("triggers":[{"name":"T","position":[0,0,3],"events":[{"target":"T","operation":"GameObject.SetActive","argument":false,"delay":-1}]}],)"),
+         LevelJson(
+             R"("triggers":[{"name":"T","position":[0,0,3],"events":[{"target":"T","operation":"GameObject.SetActive","argument":false,"delay":-1}]}],)"),
          "triggers[0].events[0].delay: must be 0 or more"},
         {"BonusFlagAsText", LevelJson("\"isBonusLevel\":\"yes\","), "isBonusLevel: expected true or false"},
     };
