@@ -4,8 +4,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "game/app/autopilot.h"
 #include "game/app/content_paths.h"
+#include "game/app/run_recorder.h"
+#include "game/app/ui_press.h"
 #include "game/scenes/scene_catalog.h"
+#include "game/services/sdk_first_init.h"
 #include "game/showcase/showcase.h"
 #include "platform/app/loop.h"
 #include "platform/app/window.h"
@@ -21,10 +25,11 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/sdk_services.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
+#include "platform/storage/stored_settings.h"
 #include "platform/ui/engine_pointer.h"
 #include "platform/ui/ui_module.h"
-#include "platform/storage/data_folder.h"
-#include "platform/storage/stored_settings.h"
 
 namespace game {
 
@@ -35,14 +40,37 @@ int CannotStart(const std::string& why) {
     return 1;
 }
 
-engine::RunLimits Limits(const AppOptions& o, const engine::Renderer& renderer) {
+// What runs after every frame, whatever the host: the recorder, the bot,
+// and the limits of the run.
+struct RunWatch {
+    RunRecorder& recorder;
+    Autopilot* autopilot;
+    const AppOptions& options;
+    const engine::Renderer& renderer;
+
+    bool AfterFrame() {
+        recorder.AfterFrame();
+        if (options.levels && static_cast<long long>(recorder.resultCount()) >= *options.levels) return false;
+        if (autopilot) autopilot->AfterFrame();
+        // A screenshot run without other limits ends once the picture is taken.
+        bool shotOnly = options.screenshot && !options.frames && !options.seconds && !options.levels;
+        return !(shotOnly && renderer.screenshotTaken());
+    }
+};
+
+engine::RunLimits Limits(const AppOptions& o, RunWatch& watch) {
     engine::RunLimits limits;
     if (o.frames) limits.frames = *o.frames;
     if (o.seconds) limits.seconds = *o.seconds;
-    // A screenshot run without other limits ends once the picture is taken.
-    bool shotOnly = o.screenshot && !o.frames && !o.seconds;
-    limits.afterFrame = [&renderer, shotOnly] { return !(shotOnly && renderer.screenshotTaken()); };
+    limits.afterFrame = [&watch] { return watch.AfterFrame(); };
     return limits;
+}
+
+int Finish(const AppOptions& o, const RunRecorder& recorder) {
+    if (!o.report) return 0;
+    engine::Status written = engine::Files::WriteAllText(*o.report, recorder.Report().Dump() + "\n");
+    if (!written) return CannotStart("cannot write the report: " + written.error());
+    return 0;
 }
 
 }  // namespace
@@ -62,6 +90,9 @@ int RunApp(const AppOptions& o) {
         });
     }
     engine::Screen::SetSize(o.windowWidth, o.windowHeight);
+
+    auto levels = LoadLevelSet(ContentPath("levels"));
+    if (!levels) return CannotStart(levels.error());
 
     std::optional<engine::InputScript> script;
     if (o.inputScript) {
@@ -92,8 +123,14 @@ int RunApp(const AppOptions& o) {
     world.AddModule(&sdk);
     world.AddModule(&audio);
     if (script) input.PlayScript(*script);
+    input.SetPressHandler([&world](const std::string& name) { return PressButton(world, name); });
+    SdkFirstInit::OnGameStart();
+    RunRecorder recorder(world);
+    std::optional<Autopilot> autopilot;
+    if (o.autopilot) autopilot.emplace(world, input);
+    RunWatch watch{recorder, autopilot ? &*autopilot : nullptr, o, renderer};
 
-    RegisterScenes(world);
+    RegisterScenes(world, *levels);
     RegisterShowcase(world);
     world.scenes().LoadScene(o.showcase ? "Showcase" : "Main");
 
@@ -104,13 +141,14 @@ int RunApp(const AppOptions& o) {
             engine::OffscreenSettings s;
             s.width = o.windowWidth;
             s.height = o.windowHeight;
-            if (!offscreen.Open(s) || !renderer.Init()) return CannotStart("cannot render offscreen for the screenshot");
+            if (!offscreen.Open(s) || !renderer.Init())
+                return CannotStart("cannot render offscreen for the screenshot");
             world.AddModule(&renderer);
             renderer.AddOverlay(&ui);
             renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
         }
-        engine::RunHeadless(world, Limits(o, renderer));
-        return 0;
+        engine::RunHeadless(world, Limits(o, watch));
+        return Finish(o, recorder);
     }
 
     engine::Window window;
@@ -124,14 +162,14 @@ int RunApp(const AppOptions& o) {
     if (o.screenshot) renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
     engine::SdlEventSource events(input);
     window.AddEventListener([&events](const SDL_Event& e) { events.Handle(e); });
-    engine::RunLimits limits = Limits(o, renderer);
+    engine::RunLimits limits = Limits(o, watch);
     auto base = limits.afterFrame;
     limits.afterFrame = [&] {
         window.SetTextInput(ui.events().wantsTextInput());
         return base();
     };
     window.Run(world, limits);
-    return 0;
+    return Finish(o, recorder);
 }
 
 }  // namespace game

@@ -16,11 +16,15 @@ engine::CommandLine Declare() {
     cl.Add("--seconds", "S", "stop after S seconds of real time (simulated in headless runs)");
     cl.Add("--window", "WxH", "window size in pixels (default 540x960)");
     cl.Add("--data-dir", "DIR", "the data folder (default $XDG_DATA_HOME/altar-dash or ~/.local/share/altar-dash)");
-    cl.Add("--remote-config", "FILE", "remote A/B values as a JSON object (default remote_config.json in the data folder)");
+    cl.Add("--remote-config", "FILE",
+           "remote A/B values as a JSON object (default remote_config.json in the data folder)");
     cl.Add("--ads", "fill|nofill|close", "how rewarded videos end in headless runs (default fill)");
     cl.Add("--screenshot", "FILE", "save a PNG of the screen at the time given by --at");
     cl.Add("--at", "S", "when to take the screenshot, in seconds of real time (default 0)");
     cl.Add("--input", "FILE", "scripted input (JSON) fed through the real input path");
+    cl.Add("--autopilot", "", "a bot plays through the real input: taps start, next after a win, retry after a loss");
+    cl.Add("--levels", "N", "end the run after N level results");
+    cl.Add("--report", "FILE", "write a JSON report of the run at exit");
     cl.Add("--clock-start", "MS", "the wall clock of a headless run at its start, in ms since 1970");
     return cl;
 }
@@ -52,9 +56,12 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     o.seconds = cl.Number("--seconds");
     if (auto at = cl.Number("--at")) o.screenshotAt = *at;
     if (auto start = cl.Integer("--clock-start")) o.clockStartMs = *start;
+    o.autopilot = cl.Has("--autopilot");
+    o.levels = cl.Integer("--levels");
     if (!cl.error().empty()) return Fail(cl.error());
     if ((o.frames && *o.frames < 0) || (o.seconds && *o.seconds < 0) || o.screenshotAt < 0)
         return Fail("--frames, --seconds and --at take values of 0 or more");
+    if (o.levels && *o.levels < 1) return Fail("--levels takes 1 or more");
     if (auto size = cl.Value("--window")) {
         if (!engine::ParseWindowSize(*size, o.windowWidth, o.windowHeight))
             return Fail("--window needs WxH, not '" + *size + "'");
@@ -63,11 +70,16 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     o.remoteConfig = cl.Value("--remote-config");
     o.screenshot = cl.Value("--screenshot");
     o.inputScript = cl.Value("--input");
+    o.report = cl.Value("--report");
     if (auto ads = cl.Value("--ads")) {
-        if (*ads == "fill") o.ads = engine::AdMode::Fill;
-        else if (*ads == "nofill") o.ads = engine::AdMode::NoFill;
-        else if (*ads == "close") o.ads = engine::AdMode::Close;
-        else return Fail("--ads takes fill, nofill or close, not '" + *ads + "'");
+        if (*ads == "fill")
+            o.ads = engine::AdMode::Fill;
+        else if (*ads == "nofill")
+            o.ads = engine::AdMode::NoFill;
+        else if (*ads == "close")
+            o.ads = engine::AdMode::Close;
+        else
+            return Fail("--ads takes fill, nofill or close, not '" + *ads + "'");
     }
     return r;
 }

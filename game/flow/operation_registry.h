@@ -39,7 +39,8 @@ public:
 
     // Binds a member operation of a component class: void (T::*)() or
     // void (T::*)(int | float | bool | std::string).
-    template <class T> static void Bind(std::string name, void (T::*op)()) {
+    template <class T>
+    static void Bind(std::string name, void (T::*op)()) {
         Register(std::move(name), [op](engine::GameObject* target, const EventArgument& a) {
             T* c = target ? target->GetComponent<T>() : nullptr;
             if (!c || a.kind != EventArgument::Kind::None) return false;
@@ -47,7 +48,8 @@ public:
             return true;
         });
     }
-    template <class T, class Arg> static void Bind(std::string name, void (T::*op)(Arg)) {
+    template <class T, class Arg>
+    static void Bind(std::string name, void (T::*op)(Arg)) {
         using A = std::remove_cvref_t<Arg>;
         Register(std::move(name), [op](engine::GameObject* target, const EventArgument& a) {
             T* c = target ? target->GetComponent<T>() : nullptr;

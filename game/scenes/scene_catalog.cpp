@@ -1,27 +1,58 @@
 #include "game/scenes/scene_catalog.h"
 
-#include "platform/render/camera.h"
-#include "platform/render/light.h"
+#include <cstdio>
+
+#include "game/flow/main_controller.h"
+#include "game/scenes/game_operations.h"
+#include "game/scenes/level_scene.h"
+#include "game/scenes/loading_scene.h"
 #include "platform/scene/world.h"
+#include "platform/storage/files.h"
 
 namespace game {
 
 namespace {
 
-void BuildMain(engine::World& world) {
-    engine::GameObject* cam = world.CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->AddComponent<engine::Camera>();
-    cam->transform()->localPosition = {0, 3, -8};
-    engine::GameObject* sun = world.CreateObject("Sun");
-    sun->AddComponent<engine::Light>();
-    sun->transform()->localRotation = engine::Quaternion::Euler(50, -30, 0);
+std::string LevelPath(const std::string& dir, int number) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%02d.json", number);
+    return dir + "/" + name;
 }
 
 }  // namespace
 
-void RegisterScenes(engine::World& world) {
-    world.scenes().Register(0, "Main", [&world] { BuildMain(world); });
+engine::Result<LevelSet> LoadLevelSet(const std::string& levelsDir) {
+    RegisterGameOperations();
+    LevelSet set;
+    for (int k = 1; k < 100; ++k) {
+        if (k == MainController::kBonusScene) continue;
+        std::string path = LevelPath(levelsDir, k);
+        if (!engine::Files::Exists(path)) break;
+        auto level = LoadLevelFile(path, LevelScreenNames());
+        if (!level) return engine::Result<LevelSet>::Error(level.error());
+        set.levels.push_back(std::make_shared<const LevelFile>(std::move(level.value())));
+    }
+    if (set.levels.empty()) return engine::Result<LevelSet>::Error(LevelPath(levelsDir, 1) + ": missing");
+    std::string bonusPath = LevelPath(levelsDir, MainController::kBonusScene);
+    if (engine::Files::Exists(bonusPath)) {
+        auto bonus = LoadLevelFile(bonusPath, LevelScreenNames());
+        if (!bonus) return engine::Result<LevelSet>::Error(bonus.error());
+        set.bonus = std::make_shared<const LevelFile>(std::move(bonus.value()));
+    }
+    return set;
+}
+
+void RegisterScenes(engine::World& world, const LevelSet& set) {
+    int count = static_cast<int>(set.levels.size());
+    world.scenes().Register(0, "Main", [count] { BuildLoadingScene(count); });
+    for (int k = 1; k <= count; ++k) {
+        auto file = set.levels[static_cast<size_t>(k - 1)];
+        world.scenes().Register(k, "Level" + std::to_string(k), [file] { BuildLevelScene(*file); });
+    }
+    if (set.bonus) {
+        auto file = set.bonus;
+        world.scenes().Register(MainController::kBonusScene, "BonusLevel", [file] { BuildLevelScene(*file); });
+    }
 }
 
 }  // namespace game

@@ -1,5 +1,14 @@
-// Every scene of the game, registered with the world by name and number.
+// Every scene of the game, registered with the world by name and number:
+// the loading scene "Main" is scene 0, level k (content/levels/KK.json) is
+// scene k, the bonus level (28.json, when there is one) scene 28.
 #pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/scenes/level_file.h"
+#include "platform/storage/status.h"
 
 namespace engine {
 class World;
@@ -7,7 +16,16 @@ class World;
 
 namespace game {
 
-// The loading scene "Main" is scene 0.
-void RegisterScenes(engine::World& world);
+struct LevelSet {
+    std::vector<std::shared_ptr<const LevelFile>> levels;  // level k at index k − 1
+    std::shared_ptr<const LevelFile> bonus;                // scene 28, if there is one
+};
+
+// Reads and validates every level file of the folder: levels 01, 02, …
+// up to the first number missing (28 is the bonus scene, not a level).
+// The first file that does not validate fails the whole set.
+engine::Result<LevelSet> LoadLevelSet(const std::string& levelsDir);
+
+void RegisterScenes(engine::World& world, const LevelSet& set);
 
 }  // namespace game

@@ -41,8 +41,7 @@ struct Fixture : ::testing::Test {
 };
 
 TEST_F(Fixture, DelaysNotListOrderDecideAndEmptyEntriesAreSkipped) {
-    std::vector<MultipleEventHandler> list = {Entry(1, 2.0f), MultipleEventHandler{}, Entry(2, 0.5f),
-                                              Entry(3, 1.0f)};
+    std::vector<MultipleEventHandler> list = {Entry(1, 2.0f), MultipleEventHandler{}, Entry(2, 0.5f), Entry(3, 1.0f)};
     InvokeAll(*owner, list);
     Seconds(2.1);
     EXPECT_EQ(probe->calls, (std::vector<std::string>{"Mark 2", "Mark 3", "Mark 1"}));

@@ -1,0 +1,37 @@
+// A bot that plays as a person would, through the real input path: it taps
+// the buttons it sees (OK on an instruction, next after a win, retry after a
+// loss, then the start button) at their place on the screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/vector.h"
+
+namespace engine {
+class InputModule;
+class World;
+}  // namespace engine
+
+namespace game {
+
+class Autopilot {
+public:
+    Autopilot(engine::World& world, engine::InputModule& input) : world_(world), input_(input) {}
+
+    // After every frame: lifts the last tap, or taps the first button it sees.
+    void AfterFrame();
+
+    // In the order the bot looks for them.
+    static const std::vector<std::string>& ButtonsInOrder();
+    static constexpr double kPauseBetweenTaps = 0.5;  // real seconds, as a person would
+
+private:
+    engine::World& world_;
+    engine::InputModule& input_;
+    bool fingerDown_ = false;
+    double lastTapAt_ = -1e9;
+    engine::Vector2 lastPosition_;
+};
+
+}  // namespace game

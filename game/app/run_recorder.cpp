@@ -1,0 +1,144 @@
+#include "game/app/run_recorder.h"
+
+#include "game/flow/level_controller.h"
+#include "platform/core/debug.h"
+#include "platform/core/time.h"
+#include "platform/scene/world.h"
+#include "platform/sdk/event_log.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+namespace {
+
+std::string PathOf(const engine::GameObject* o) {
+    std::string path = o->name;
+    for (const engine::Transform* t = o->transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name + "/" + path;
+    return path;
+}
+
+}  // namespace
+
+const std::vector<std::string>& RunRecorder::WatchedNames() {
+    static const std::vector<std::string> names = {"LevelCompleted",    "LevelFail", "Claimx3Button", "Countdown",
+                                                   "Instruction",       "OkButton",  "Standings",     "UnlockPanel",
+                                                   "LimitedOfferPanel", "LevelBar"};
+    return names;
+}
+
+RunRecorder::RunRecorder(engine::World& world) : world_(world) {
+    std::weak_ptr<State> state = state_;
+    LevelResults().Add([state](const LevelResult& r) {
+        auto s = state.lock();
+        if (!s) return;
+        s->results.push_back(r);
+        engine::JsonValue entry = engine::JsonValue::Object();
+        entry.Set("t", engine::JsonValue(static_cast<float>(engine::Time::realtimeAsDouble())));
+        entry.Set("st", engine::JsonValue(engine::Time::time()));
+        entry.Set("what", "result");
+        entry.Set("name", r.complete ? "complete" : "fail");
+        s->timeline.Append(std::move(entry));
+    });
+}
+
+void RunRecorder::Note(const std::string& what, const std::string& name) {
+    engine::JsonValue entry = engine::JsonValue::Object();
+    entry.Set("t", engine::JsonValue(static_cast<float>(engine::Time::realtimeAsDouble())));
+    entry.Set("st", engine::JsonValue(engine::Time::time()));
+    entry.Set("what", what);
+    entry.Set("name", name);
+    state_->timeline.Append(std::move(entry));
+}
+
+void RunRecorder::WatchScene() {
+    watched_.clear();
+    shown_.clear();
+    for (const auto& o : world_.objects()) {
+        if (o->destroyed()) continue;
+        for (const std::string& name : WatchedNames())
+            if (o->name == name) watched_.emplace(name, o.get());
+    }
+    if (const engine::SceneInfo* scene = world_.scenes().activeScene()) Note("scene", scene->name);
+}
+
+void RunRecorder::AfterFrame() {
+    ++frames_;
+    if (world_.scenes().loadCount() != sceneLoads_) {
+        sceneLoads_ = world_.scenes().loadCount();
+        WatchScene();
+    }
+    for (const auto& [name, object] : watched_) {
+        bool shown = !object->destroyed() && object->activeInHierarchy();
+        bool& was = shown_[name];
+        if (shown != was) Note(shown ? "show" : "hide", name);
+        was = shown;
+    }
+}
+
+engine::JsonValue RunRecorder::VisibleTexts(const engine::World& world) {
+    std::vector<std::pair<const engine::GameObject*, const engine::Text*>> visible;
+    std::map<std::string, int> counts;
+    for (const auto& o : world.objects()) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        for (const engine::Text* t : o->GetComponents<engine::Text>()) {
+            if (!t->enabled()) continue;
+            visible.emplace_back(o.get(), t);
+            ++counts[o->name];
+        }
+    }
+    engine::JsonValue texts = engine::JsonValue::Object();
+    for (const auto& [o, t] : visible) texts.Set(counts[o->name] > 1 ? PathOf(o) : o->name, t->text);
+    return texts;
+}
+
+engine::JsonValue RunRecorder::Report() const {
+    using engine::JsonValue;
+    using LC = LevelController;
+    JsonValue report = JsonValue::Object();
+    report.Set("frames", JsonValue(frames_));
+    report.Set("seconds", JsonValue(engine::Time::realtimeAsDouble()));
+    JsonValue scene = JsonValue::Object();
+    const engine::SceneInfo* active = world_.scenes().activeScene();
+    scene.Set("name", active ? JsonValue(active->name) : JsonValue());
+    scene.Set("number", active ? JsonValue(active->number) : JsonValue());
+    report.Set("scene", std::move(scene));
+    JsonValue level = JsonValue::Object();
+    level.Set("playerName", LC::playerName);
+    level.Set("currentLevel", LC::currentLevel);
+    level.Set("lastLevel", LC::lastLevel);
+    level.Set("currentLevelIndex", LC::currentLevelIndex);
+    level.Set("levelIndex", LC::levelIndex);
+    level.Set("loadBonusLevel", LC::loadBonusLevel);
+    level.Set("gameRunning", LC::gameRunning);
+    level.Set("restarted", LC::restarted);
+    report.Set("level", std::move(level));
+    report.Set("timeScale", JsonValue(engine::Time::timeScale()));
+    JsonValue results = JsonValue::Array();
+    for (const LevelResult& r : state_->results) {
+        JsonValue entry = JsonValue::Object();
+        entry.Set("levelIndex", r.levelIndex);
+        entry.Set("scene", r.scene);
+        entry.Set("outcome", r.complete ? "complete" : "fail");
+        // The place and the reward come with the standings and the reward display.
+        entry.Set("rank", JsonValue());
+        entry.Set("reward", JsonValue());
+        entry.Set("at", JsonValue(static_cast<float>(r.at)));
+        results.Append(std::move(entry));
+    }
+    report.Set("results", std::move(results));
+    report.Set("texts", VisibleTexts(world_));
+    report.Set("timeline", state_->timeline);
+    JsonValue log = JsonValue::Array();
+    for (const std::string& line : engine::Debug::Lines()) log.Append(line);
+    report.Set("debugLog", std::move(log));
+    JsonValue events = JsonValue::Array();
+    for (const std::string& line : engine::EventLog::Lines()) {
+        auto parsed = JsonValue::Parse(line);
+        events.Append(parsed ? *parsed : JsonValue(line));
+    }
+    report.Set("events", std::move(events));
+    return report;
+}
+
+}  // namespace game

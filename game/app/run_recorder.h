@@ -1,0 +1,53 @@
+// Watches a run for its report: the level results, the scene loads and
+// every show and hide of the named panels and buttons (the timeline), and
+// at the end the level values, the visible texts, the debug log and the
+// events, as one JSON document.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/flow/level_result.h"
+#include "platform/storage/json_value.h"
+
+namespace engine {
+class World;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class RunRecorder {
+public:
+    explicit RunRecorder(engine::World& world);
+
+    // After every frame.
+    void AfterFrame();
+
+    size_t resultCount() const { return state_->results.size(); }
+    engine::JsonValue Report() const;
+
+    // The objects whose showing and hiding the timeline records.
+    static const std::vector<std::string>& WatchedNames();
+    // NAME: TEXT of every visible text widget; the object's path where names repeat.
+    static engine::JsonValue VisibleTexts(const engine::World& world);
+
+private:
+    struct State {
+        std::vector<LevelResult> results;
+        engine::JsonValue timeline = engine::JsonValue::Array();
+    };
+    void Note(const std::string& what, const std::string& name);
+    void WatchScene();
+
+    engine::World& world_;
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+    int64_t frames_ = 0;
+    int sceneLoads_ = -1;
+    std::map<std::string, engine::GameObject*> watched_;
+    std::map<std::string, bool> shown_;
+};
+
+}  // namespace game

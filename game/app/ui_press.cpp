@@ -1,0 +1,34 @@
+#include "game/app/ui_press.h"
+
+#include "platform/core/screen.h"
+#include "platform/scene/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+
+namespace game {
+
+engine::Button* FindPressableButton(const engine::World& world, const std::string& objectName) {
+    for (const auto& o : world.objects()) {
+        if (o->destroyed() || !o->activeInHierarchy() || o->name != objectName) continue;
+        if (auto* b = o->GetComponent<engine::Button>(); b && b->enabled() && b->interactable) return b;
+    }
+    return nullptr;
+}
+
+bool PressButton(const engine::World& world, const std::string& objectName) {
+    engine::Button* b = FindPressableButton(world, objectName);
+    if (!b) return false;
+    b->onClick.Invoke();
+    return true;
+}
+
+std::optional<engine::Vector2> ScreenCentre(engine::Button& button) {
+    auto* canvas = button.gameObject()->GetComponentInParent<engine::Canvas>();
+    auto* rt = button.GetComponent<engine::RectTransform>();
+    if (!canvas || !rt) return std::nullopt;
+    canvas->Layout(engine::Screen::width(), engine::Screen::height());
+    return rt->localToScreen().Apply(rt->rect().center());
+}
+
+}  // namespace game

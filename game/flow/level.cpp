@@ -1,0 +1,23 @@
+#include "game/flow/level.h"
+
+#include "game/flow/level_controller.h"
+#include "game/flow/ui_controller.h"
+#include "platform/scene/world.h"
+
+namespace game {
+
+void Level::OnEnable() {
+    uIController = engine::FindObjectOfType<UIController>();
+    InvokeAllEvents(_levelStartEvents);
+}
+
+void Level::InvokeAllEvents(const std::vector<MultipleEventHandler>& eventList) { InvokeAll(*this, eventList); }
+
+void Level::LevelEnd() {
+    LevelController::gameRunning = false;
+    InvokeAllEvents(_levelEndEvents);
+}
+
+void Level::SetLevelEnd() { InvokeAllEvents(_setLevelEndEvents); }
+
+}  // namespace game

@@ -1,0 +1,32 @@
+// The level record of a level scene: its name, its key scene nodes and its
+// three lists of scripted events (at level start, at the race end, and on
+// demand).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/flow/multiple_event_handler.h"
+
+namespace game {
+
+class UIController;
+
+class Level : public engine::Behaviour {
+public:
+    std::string levelName;
+    std::vector<MultipleEventHandler> _levelStartEvents;
+    std::vector<MultipleEventHandler> _levelEndEvents;
+    std::vector<MultipleEventHandler> _setLevelEndEvents;
+    UIController* uIController = nullptr;
+    engine::GameObject* kissPoint = nullptr;
+
+    void OnEnable() override;
+
+    void InvokeAllEvents(const std::vector<MultipleEventHandler>& eventList);
+    // Ends the race: the runners stop, and the end events are scheduled.
+    void LevelEnd();
+    void SetLevelEnd();  // for scene events and buttons
+};
+
+}  // namespace game

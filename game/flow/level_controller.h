@@ -1,0 +1,78 @@
+// The controller of one level scene: prepares the level screen, takes the
+// player's result, shows the complete or fail panel, advances and stores the
+// level counters, reports the level events and leaves through "Main". Its
+// class-level values are the run's place in the level sequence; they outlive
+// scenes.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/flow/multiple_event_handler.h"
+#include "platform/scene/behaviour.h"
+
+namespace engine {
+class Text;
+class InputField;
+}  // namespace engine
+
+namespace game {
+
+class Level;
+
+class LevelController : public engine::Behaviour {
+public:
+    // The run's level values: 0, false or empty at app start, never reset by a scene load.
+    static std::string playerName;
+    static int currentLevel;
+    static int lastLevel;
+    static int currentLevelIndex;
+    static int levelIndex;
+    static bool loadBonusLevel;
+    static bool gameRunning;
+    static bool restarted;
+    // Back to the app-start state (tests, and a second run in one process).
+    static void ResetLevelValues();
+
+    bool isBonusLevel = false;
+    engine::GameObject* feverParent = nullptr;
+    engine::GameObject* bg = nullptr;
+    engine::GameObject* claimx3_BTN = nullptr;
+    engine::Text* currentLevelTxt = nullptr;
+    engine::Text* levelCountTxt = nullptr;
+    engine::Text* loseTxt = nullptr;
+    engine::GameObject* levelCompleted = nullptr;
+    engine::GameObject* levelFail = nullptr;
+    engine::GameObject* progressionPanel = nullptr;
+    bool levelFailed = false;
+    engine::Text* FlagNameText = nullptr;
+    Level* currentL = nullptr;
+    std::unique_ptr<MultipleEventHandler> multipleEventHandler;
+    SceneEvent cEvent;
+    engine::InputField* playerNameInput = nullptr;
+
+    void Awake() override;
+    void Start() override;
+
+    void CompleteLevelSetup();
+    void FailLevelSetup();
+    void GameEnd();
+    void CompleteLevel();
+    void GameOver();
+    void NextLevel();         // bound to the complete panel's next button
+    void TryAgain();          // bound to the fail panel's retry button
+    void ShowInterstitial();  // bound to a button
+    void SetEvent(std::function<void()> action, float delay);
+    void MusicMute(bool on);  // the rewarded videos silence the music while they show
+
+private:
+    engine::Sequence AdDelay();
+    std::string LevelName() const;
+    void ReportResult(bool complete, int playedLevelIndex);
+    // A result step advances and stores the counters; a second GameEnd in
+    // the same scene (a second finish, the interstitial button) must not.
+    bool completed_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace game

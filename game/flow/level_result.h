@@ -1,0 +1,19 @@
+// What a level scene reports when its result panel goes up, for whoever
+// watches a run (the app's report, the autopilot, tests).
+#pragma once
+
+#include "platform/sdk/notification.h"
+
+namespace game {
+
+struct LevelResult {
+    int levelIndex = 0;  // the level number the player saw while playing
+    int scene = 0;       // the scene number played
+    bool complete = false;
+    double at = 0;  // real seconds since start
+};
+
+// Every result in the order they happen.
+engine::Notification<const LevelResult&>& LevelResults();
+
+}  // namespace game

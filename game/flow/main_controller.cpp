@@ -1,0 +1,78 @@
+#include "game/flow/main_controller.h"
+
+#include <cmath>
+
+#include "game/flow/level_controller.h"
+#include "platform/core/debug.h"
+#include "platform/scene/world.h"
+#include "platform/storage/stored_settings.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_image.h"
+
+namespace game {
+
+int MainController::levelCount = 0;
+
+std::string MainController::ProgressText(float progress) {
+    return "%" + std::to_string(static_cast<int>(std::trunc(progress * 100.0f)));
+}
+
+void MainController::Start() {
+    using LC = LevelController;
+    auto& settings = engine::StoredSettings::Shared();
+    levelCount = static_cast<int>(levels.size());
+    LC::playerName = settings.GetString("playerName", "Player");
+    if (!LC::gameRunning) {
+        LC::currentLevel = settings.GetInt("CurrentLevel", 1);
+        LC::lastLevel = settings.GetInt("LastLevel", 1);
+        LC::currentLevelIndex = settings.GetInt("CurrentLevelIndex", 1);
+        LC::levelIndex = settings.GetInt("LevelIndex", 1);
+    }
+    // A due bonus level is played from its own scene, whichever branch runs.
+    int selector = LC::loadBonusLevel ? 1 : 0;
+    if (LC::restarted) {
+        LC::currentLevel = LC::currentLevelIndex;
+        LoadScene(selector);
+        engine::Debug::Log("Restart Level");
+    } else if (LC::currentLevelIndex > levelCount) {
+        settings.SetInt("CurrentLevel", kWrapScene);
+        LC::currentLevel = kWrapScene;
+        settings.SetInt("CurrentLevelIndex", kWrapScene);
+        LC::currentLevelIndex = kWrapScene;
+        settings.SetInt("LastLevel", kWrapScene);
+        LC::lastLevel = kWrapScene;
+        LoadScene(selector);
+    } else {
+        LC::currentLevel = LC::currentLevelIndex;
+        LoadScene(selector);
+        engine::Debug::Log("Level count küçük");
+    }
+    LC::restarted = false;
+    engine::Debug::Log(LC::currentLevel);
+}
+
+void MainController::LoadScene(int sceneIndex) { StartSequence(LoadAsync(sceneIndex)); }
+
+engine::Sequence MainController::LoadAsync(int sceneIndex) {
+    if (loadStarted) co_return;
+    loadStarted = true;
+    co_await engine::NextFrame{};
+    int scene = sceneIndex == 0 ? LevelController::currentLevel : kBonusScene;
+    auto op = gameObject()->world()->scenes().LoadSceneAsync(scene);
+    if (!op) co_return;  // refused with a log line: there is no such scene
+    op->allowSceneActivation = false;
+    while (!op->isDone()) {
+        float p = op->progress();
+        if (fillImage) fillImage->SetFillAmount(p);
+        if (m_Text) m_Text->SetText(ProgressText(p));
+        if (p >= 0.9f) {
+            if (fillImage) fillImage->SetFillAmount(1);
+            if (m_Text) m_Text->SetText("%100");
+            loadStarted = false;
+            op->allowSceneActivation = true;
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+}  // namespace game

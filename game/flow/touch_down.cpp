@@ -1,0 +1,39 @@
+#include "game/flow/touch_down.h"
+
+#include "game/flow/level_controller.h"
+#include "game/flow/show.h"
+#include "platform/scene/world.h"
+
+namespace game {
+
+void TouchDown::OnEnable() { levelController = engine::FindObjectOfType<LevelController>(); }
+
+void TouchDown::Start() {
+    if (LevelController::currentLevelIndex != 1) return;
+    SetShown(playBtns[0], true);
+    SetShown(playBtns[1], false);
+}
+
+void TouchDown::StartGame() {
+    if (started_) return;
+    started_ = true;
+    SetShown(progress, false);
+    SetShown(countdown, true);
+    SetShown(thisChild, false);
+    StartSequence(FadeOut());
+}
+
+engine::Sequence TouchDown::FadeOut() {
+    SetShown(shopButton, false);
+    co_await engine::WaitSeconds{countdownSeconds()};  // scaled time
+    LevelController::gameRunning = true;
+    SetShown(countdown, false);
+    bool bonus = levelController && levelController->isBonusLevel;
+    if (!bonus) {
+        SetShown(progression, true);
+        SetShown(standings, true);
+    }
+    gameObject()->SetActive(false);
+}
+
+}  // namespace game

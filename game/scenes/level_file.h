@@ -1,0 +1,92 @@
+// The layout of one level scene as content gives it (`content/levels/NN.json`):
+// where the track, the water, the start, the finish, the groom and the other
+// scene nodes are, the scripted events, the level's name and whether it is a
+// bonus level. docs/levels.md describes the format.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/flow/operation_registry.h"
+#include "platform/core/vector.h"
+#include "platform/storage/status.h"
+
+namespace game {
+
+// A placed thing: where it stands and how it is turned about the vertical.
+struct Placement {
+    engine::Vector3 position;
+    float rotationY = 0;  // degrees
+};
+
+struct TrackPiece {
+    std::string model;  // TrackStraight, TrackPlatform, TrackRamp or TrackEdge
+    Placement at;
+    float length = 0, width = 0;  // 0: the model's own size
+};
+
+struct PlacedModel {
+    std::string name;   // object name; empty: the model's name
+    std::string model;  // a model of the catalogue
+    Placement at;
+};
+
+struct Generator {
+    std::string name;
+    std::string kind;  // "items" or "obstacles"
+    Placement at;
+    int count = 0;
+    float spacing = 0;
+};
+
+struct EventEntry {
+    std::string target;     // object name in the level scene
+    std::string operation;  // a registered operation, e.g. "UIController.CheckInstruction"
+    EventArgument argument;
+    float delay = 0;
+};
+
+struct TriggerVolume {
+    std::string name;
+    engine::Vector3 position, size{1, 1, 1};
+    std::vector<EventEntry> events;
+};
+
+struct CameraMark {
+    engine::Vector3 position, lookAt;
+};
+
+struct LevelFile {
+    std::string path;  // where it came from, for messages
+    std::string levelName;
+    bool isBonusLevel = false;
+    bool isSwipeControl = false;
+    std::vector<TrackPiece> track;
+    float waterHeight = -1.5f;
+    float waterSize = 200;
+    std::vector<engine::Vector3> starts;  // four: the player's first, then the rivals'
+    Placement finish;
+    float finishWidth = 5;
+    Placement groom;
+    engine::Vector3 kissPoint;
+    std::vector<engine::Vector3> crySpots;
+    std::vector<Generator> generators;
+    std::vector<PlacedModel> pickups;
+    std::vector<PlacedModel> obstacles;
+    std::vector<PlacedModel> props;
+    std::vector<engine::Vector3> waypoints;
+    CameraMark introCamera, followCamera;
+    std::vector<EventEntry> levelStartEvents, levelEndEvents, setLevelEndEvents;
+    std::vector<TriggerVolume> triggers;
+};
+
+// Parses and validates; the error names the file and the field
+// ("content/levels/01.json: track[2].model: unknown track piece 'Foo'").
+// Event targets must be objects of the level screen (`screenNames`) or
+// named in the file; operations must be registered.
+engine::Result<LevelFile> ParseLevelFile(const std::string& path, const std::string& text,
+                                         const std::vector<std::string>& screenNames);
+engine::Result<LevelFile> LoadLevelFile(const std::string& path, const std::vector<std::string>& screenNames);
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "game/scenes/level_scene.h"
+
+#include <map>
+
+#include "game/flow/level.h"
+#include "game/flow/level_controller.h"
+#include "game/flow/trigger_events.h"
+#include "game/scenes/services_prefab.h"
+#include "platform/core/debug.h"
+#include "platform/scene/world.h"
+
+namespace game {
+
+namespace {
+
+// Objects by name, hidden ones included; the first made wins.
+std::map<std::string, engine::GameObject*> ObjectsByName() {
+    std::map<std::string, engine::GameObject*> byName;
+    for (const auto& o : engine::World::Current().objects())
+        if (!o->destroyed()) byName.emplace(o->name, o.get());
+    return byName;
+}
+
+std::vector<MultipleEventHandler> Resolve(const std::vector<EventEntry>& entries,
+                                          const std::map<std::string, engine::GameObject*>& byName) {
+    std::vector<MultipleEventHandler> out;
+    for (const EventEntry& e : entries) {
+        MultipleEventHandler h;
+        h.delay = e.delay;
+        auto it = byName.find(e.target);
+        if (it == byName.end())
+            engine::Debug::Log("level event target missing: " + e.target);
+        else
+            h._event.listeners.push_back({it->second, e.operation, e.argument});
+        out.push_back(std::move(h));
+    }
+    return out;
+}
+
+}  // namespace
+
+LevelScene BuildLevelScene(const LevelFile& file) {
+    LevelScene scene;
+    BuildServices();
+    scene.world = BuildLevelWorld(file);
+    scene.screen = BuildLevelScreen(file.isBonusLevel, file.isSwipeControl);
+
+    engine::GameObject* levelObject = engine::World::Current().CreateObject(screen_names::kLevel);
+    scene.level = levelObject->AddComponent<Level>();
+    scene.level->levelName = file.levelName;
+    scene.level->kissPoint = scene.world.kissPoint;
+    scene.screen.levelController->currentL = scene.level;
+
+    auto byName = ObjectsByName();
+    scene.level->_levelStartEvents = Resolve(file.levelStartEvents, byName);
+    scene.level->_levelEndEvents = Resolve(file.levelEndEvents, byName);
+    scene.level->_setLevelEndEvents = Resolve(file.setLevelEndEvents, byName);
+    for (const TriggerVolume& t : file.triggers) {
+        auto it = byName.find(t.name);
+        if (it == byName.end()) continue;
+        if (auto* trigger = it->second->GetComponent<TriggerEvents>())
+            trigger->_triggerEvents = Resolve(t.events, byName);
+    }
+    return scene;
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+// A level scene: the long-lived services, the 3D level from its file, the
+// level screen with its controllers, and the level record with the file's
+// scripted events aimed at their objects.
+#pragma once
+
+#include "game/scenes/level_file.h"
+#include "game/scenes/level_screen.h"
+#include "game/scenes/level_world.h"
+
+namespace game {
+
+class Level;
+
+struct LevelScene {
+    LevelWorld world;
+    LevelScreen screen;
+    Level* level = nullptr;
+};
+
+// Inside the current build scope (a scene build, or a test's own scope).
+LevelScene BuildLevelScene(const LevelFile& file);
+
+}  // namespace game

@@ -1,0 +1,136 @@
+#include "game/scenes/level_world.h"
+
+#include <map>
+
+#include "game/flow/trigger_events.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/models/catalogue.h"
+#include "platform/render/models/props.h"
+#include "platform/render/spawn_model.h"
+#include "platform/scene/world.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+// One model per shape for the whole run, so copies share their GPU meshes.
+const engine::ModelData& CachedModel(const std::string& name, float length = 0, float width = 0) {
+    static std::map<std::string, engine::ModelData> cache;
+    std::string key = name + "/" + std::to_string(length) + "/" + std::to_string(width);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    engine::ModelData model;
+    float w = width > 0 ? width : 4;
+    if (name == "TrackStraight")
+        model = engine::BuildTrackStraight(length > 0 ? length : 4, w);
+    else if (name == "TrackRamp")
+        model = engine::BuildTrackRamp(length > 0 ? length : 4, 1.2f, w);
+    else if (name == "TrackEdge")
+        model = engine::BuildTrackEdge(length > 0 ? length : 2, w);
+    else if (name == "TrackPlatform")
+        model = engine::BuildTrackPlatform(length > 0 ? length : 8);
+    else if (name == "Water")
+        model = engine::BuildWater(length > 0 ? length : 200);
+    else
+        model = engine::BuildModel(name).value_or(engine::ModelData{});
+    return cache.emplace(key, std::move(model)).first->second;
+}
+
+GameObject* Spawn(const engine::ModelData& model, const std::string& name, const Placement& at) {
+    GameObject* o = engine::SpawnModel(model);
+    if (!name.empty()) o->name = name;
+    o->transform()->localPosition = at.position;
+    o->transform()->localRotation = engine::Quaternion::Euler(0, at.rotationY, 0);
+    return o;
+}
+
+GameObject* Node(const std::string& name, Vector3 position, GameObject* parent) {
+    GameObject* o = engine::World::Current().CreateObject(name, parent ? parent->transform() : nullptr);
+    o->transform()->localPosition = position;
+    return o;
+}
+
+void Looking(GameObject* o, const CameraMark& mark) {
+    o->transform()->localPosition = mark.position;
+    o->transform()->localRotation = engine::Quaternion::LookRotation(mark.lookAt - mark.position);
+}
+
+}  // namespace
+
+LevelWorld BuildLevelWorld(const LevelFile& level) {
+    engine::World& world = engine::World::Current();
+    LevelWorld out;
+
+    out.camera = world.CreateObject("Main Camera");
+    out.camera->tag = "MainCamera";
+    auto* cam = out.camera->AddComponent<engine::Camera>();
+    cam->fieldOfView = 60;
+    Looking(out.camera, level.introCamera);
+    GameObject* marks = world.CreateObject("CameraMarks");
+    Looking(Node("CameraIntro", {}, marks), level.introCamera);
+    Looking(Node("CameraFollow", {}, marks), level.followCamera);
+
+    GameObject* sun = world.CreateObject("Sun");
+    sun->AddComponent<engine::Light>();
+    sun->transform()->localRotation = engine::Quaternion::Euler(50, -30, 0);
+
+    GameObject* water = Spawn(CachedModel("Water", level.waterSize), "Water",
+                              Placement{{level.track.front().at.position.x, level.waterHeight, 0}, 0});
+    water->tag = "Dead";
+    auto* waterTrigger = water->AddComponent<engine::BoxCollider>(Vector3{level.waterSize, 1, level.waterSize});
+    waterTrigger->isTrigger = true;
+
+    GameObject* track = world.CreateObject("Track");
+    for (size_t i = 0; i < level.track.size(); ++i) {
+        const TrackPiece& p = level.track[i];
+        GameObject* piece = Spawn(CachedModel(p.model, p.length, p.width), p.model + std::to_string(i + 1), p.at);
+        piece->transform()->SetParent(track->transform(), true);
+        piece->tag = "Floor";
+        float w = p.width > 0 ? p.width : (p.model == "TrackPlatform" ? (p.length > 0 ? p.length : 8) : 4);
+        float l = p.length > 0 ? p.length : (p.model == "TrackPlatform" ? w : p.model == "TrackEdge" ? 2 : 4);
+        piece->AddComponent<engine::BoxCollider>(Vector3{w, 0.6f, l}, Vector3{0, -0.3f, 0});
+    }
+
+    GameObject* starts = world.CreateObject("StartPositions");
+    for (size_t i = 0; i < level.starts.size(); ++i) Node("Start" + std::to_string(i + 1), level.starts[i], starts);
+
+    out.finish = Spawn(CachedModel("FinishArch"), "FinishPoint", level.finish);
+    out.finish->tag = "FinishPoint";
+    auto* finishTrigger =
+        out.finish->AddComponent<engine::BoxCollider>(Vector3{level.finishWidth, 3, 1}, Vector3{0, 1.5f, 0});
+    finishTrigger->isTrigger = true;
+
+    // The altar's kiss point is the centre of its top step, 0.28 above its foot.
+    Spawn(CachedModel("KissAltar"), "KissAltar",
+          Placement{{level.kissPoint.x, level.kissPoint.y - 0.28f, level.kissPoint.z}, level.finish.rotationY});
+    out.kissPoint = Node("KissPoint", level.kissPoint, nullptr);
+    out.groom = Spawn(CachedModel("Groom"), "Groom", level.groom);
+
+    GameObject* cry = world.CreateObject("CrySpots");
+    for (size_t i = 0; i < level.crySpots.size(); ++i) Node("CrySpot" + std::to_string(i + 1), level.crySpots[i], cry);
+    GameObject* waypoints = world.CreateObject("Waypoints");
+    for (size_t i = 0; i < level.waypoints.size(); ++i)
+        Node("Waypoint" + std::to_string(i + 1), level.waypoints[i], waypoints);
+    GameObject* generators = world.CreateObject("Generators");
+    for (const Generator& g : level.generators) {
+        GameObject* o = Node(g.name, g.at.position, generators);
+        o->transform()->localRotation = engine::Quaternion::Euler(0, g.at.rotationY, 0);
+    }
+
+    for (auto* list : {&level.pickups, &level.obstacles, &level.props})
+        for (const PlacedModel& m : *list) Spawn(CachedModel(m.model), m.name, m.at);
+
+    for (const TriggerVolume& t : level.triggers) {
+        GameObject* o = Node(t.name, t.position, nullptr);
+        o->AddComponent<engine::BoxCollider>(t.size)->isTrigger = true;
+        o->AddComponent<TriggerEvents>();
+    }
+    return out;
+}
+
+}  // namespace game

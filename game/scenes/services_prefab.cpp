@@ -1,0 +1,34 @@
+#include "game/scenes/services_prefab.h"
+
+#include "game/services/config_debug.h"
+#include "game/services/sdk_first_init.h"
+#include "game/settings/sfx_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/clip_library.h"
+#include "platform/scene/world.h"
+
+namespace game {
+
+namespace {
+engine::AudioClipRef Clip(std::string_view name) { return engine::ClipLibrary::Shared().Get(name); }
+}  // namespace
+
+engine::GameObject* BuildServices() {
+    engine::World& world = engine::World::Current();
+    engine::GameObject* sound = world.CreateObject("SfxManager");
+    sound->AddComponent<engine::AudioSource>();  // the effects
+    engine::GameObject* music = world.CreateObject("MusicPlayer", sound->transform());
+    auto* player = music->AddComponent<engine::AudioSource>();
+    player->loop = true;
+    auto* sfx = sound->AddComponent<SfxManager>();
+    sfx->musicPlayer = player;
+    namespace c = engine::clips;
+    sfx->musicClips = {Clip(c::kRaceMusic), Clip(c::kStartTune), Clip(c::kBonusMusic)};
+    sfx->sfx = {Clip(c::kSquelch), Clip(c::kBump), Clip(c::kSplash)};
+
+    world.CreateObject("ConfigDebug")->AddComponent<ConfigDebug>();
+    world.CreateObject("SdkFirstInit")->AddComponent<SdkFirstInit>();
+    return sound;
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "game/services/sdk_first_init.h"
+
+#include "platform/scene/world.h"
+#include "platform/sdk/analytics.h"
+#include "platform/sdk/attribution.h"
+#include "platform/sdk/social.h"
+
+namespace game {
+
+SdkFirstInit* SdkFirstInit::_instance = nullptr;
+
+void SdkFirstInit::OnGameStart() {
+    engine::Analytics::AddInitializedListener([] {
+        engine::Social::Initialize();
+        engine::AttributionConfig config(engine::Attribution::BuildAppToken(),
+                                         engine::AttributionEnvironment::Production, true);
+        config.SetLogLevel(engine::AttributionLogLevel::Verbose);
+        config.SetDefaultTracker(engine::Attribution::BuildDefaultTracker());
+        engine::Attribution::Start(config);
+        InitSocialAttribution();
+    });
+}
+
+void SdkFirstInit::InitSocialAttribution() {
+    engine::Analytics::eventLogged().Add(&SdkFirstInit::LogSocialEvent);
+    engine::Analytics::userAcquisitionEventLogged().Add(&SdkFirstInit::LogUAEventAttribution);
+}
+
+void SdkFirstInit::LogSocialEvent(const engine::GameEvent& gameEvent) {
+    if (!engine::Social::IsInitialized()) return;
+    engine::Social::LogAppEvent(gameEvent.eventName, std::nullopt, gameEvent.eventParams);
+}
+
+void SdkFirstInit::LogUAEventAttribution(const engine::GameEvent& gameEvent) {
+    engine::Attribution::TrackEvent(engine::AttributionEvent(gameEvent.eventName));
+}
+
+void SdkFirstInit::Awake() {
+    if (_instance && _instance != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    _instance = this;
+}
+
+void SdkFirstInit::Start() { gameObject()->world()->DontDestroyOnLoad(gameObject()); }
+
+void SdkFirstInit::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "game/settings/sfx_manager.h"
+
+#include <string>
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/debug.h"
+#include "platform/scene/world.h"
+
+namespace game {
+
+SfxManager* SfxManager::_instance = nullptr;
+
+void SfxManager::Awake() {
+    if (_instance && _instance != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    _instance = this;
+}
+
+void SfxManager::Start() {
+    source = GetComponent<engine::AudioSource>();
+    gameObject()->world()->DontDestroyOnLoad(gameObject());
+}
+
+void SfxManager::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void SfxManager::PlaySFX(int i) {
+    // A clip index the scene did not fill would read past the array.
+    if (i < 0 || i >= static_cast<int>(sfx.size()) || !source) {
+        engine::Debug::Log("SfxManager: no effect " + std::to_string(i));
+        return;
+    }
+    source->PlayOneShot(sfx[i]);
+}
+
+void SfxManager::PlayMusic(int i) {
+    if (i < 0 || i >= static_cast<int>(musicClips.size()) || !musicPlayer) {
+        engine::Debug::Log("SfxManager: no music " + std::to_string(i));
+        return;
+    }
+    musicPlayer->clip = musicClips[i];
+    musicPlayer->Play();
+}
+
+}  // namespace game

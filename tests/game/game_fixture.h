@@ -1,0 +1,72 @@
+// A clean app state for game tests: the run's level values, the services'
+// single instances, the clocks, the stored settings, the SDKs and the logs
+// all as at app start, and helpers to step a world by seconds.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/flow/level_controller.h"
+#include "game/flow/level_result.h"
+#include "game/flow/main_controller.h"
+#include "game/scenes/game_operations.h"
+#include "game/services/config_debug.h"
+#include "game/services/sdk_first_init.h"
+#include "game/settings/sfx_manager.h"
+#include "platform/core/debug.h"
+#include "platform/core/time.h"
+#include "platform/scene/world.h"
+#include "platform/sdk/event_log.h"
+#include "platform/sdk/sdk_services.h"
+#include "platform/storage/json_value.h"
+#include "platform/storage/stored_settings.h"
+
+namespace game::testing {
+
+inline void ResetRunState() {
+    LevelController::ResetLevelValues();
+    MainController::levelCount = 0;
+    SfxManager::ResetInstance();
+    ConfigDebug::ResetInstance();
+    SdkFirstInit::ResetInstance();
+    LevelResults().Clear();
+    engine::Time::Reset();
+    engine::SdkServices::ResetAll();
+    engine::Debug::Clear();
+    engine::StoredSettings::Shared().DeleteAll();
+    RegisterGameOperations();
+}
+
+struct GameTest : ::testing::Test {
+    GameTest() { ResetRunState(); }
+    ~GameTest() override { ResetRunState(); }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Frame(1.0 / 60);
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+
+    // Debug lines written since the test began.
+    std::vector<std::string> LogLines() const { return engine::Debug::Lines(); }
+
+    // The analytics events (the "analytics" lines of the event log) with that name.
+    std::vector<engine::JsonValue> Events(const std::string& name) const {
+        std::vector<engine::JsonValue> out;
+        for (const std::string& line : engine::EventLog::Lines()) {
+            auto v = engine::JsonValue::Parse(line);
+            if (!v || !v->Find("sdk") || v->Find("sdk")->stringValue() != "analytics") continue;
+            const engine::JsonValue* n = v->Find("name");
+            const engine::JsonValue* action = v->Find("action");
+            if ((n && n->stringValue() == name) || (action && "level_" + action->stringValue() == name))
+                out.push_back(*v);
+        }
+        return out;
+    }
+
+    engine::World world;
+};
+
+}  // namespace game::testing

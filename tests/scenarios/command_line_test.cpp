@@ -1,0 +1,208 @@
+// Whole runs of the real program headless, from a fresh data folder: what
+// it prints, logs, stores and reports, and how it ends.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/storage/files.h"
+#include "platform/storage/json_value.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::JsonValue;
+
+std::string SourceDir() {
+    const char* dir = std::getenv("ALTAR_SOURCE_DIR");
+    return dir ? dir : ".";
+}
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+struct ScenarioTest : ::testing::Test {
+    fs::path root = fs::temp_directory_path() / ("altar-scenario-" + std::to_string(::getpid()) + "-" +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path data = root / "data";
+    ScenarioTest() { fs::create_directories(root); }
+    ~ScenarioTest() override { fs::remove_all(root); }
+
+    // Runs the program with the arguments (no shell) and the content folder.
+    Outcome Start(const std::vector<std::string>& args, const std::string& contentDir = "") {
+        fs::path out = root / "stdout.txt", err = root / "stderr.txt";
+        pid_t pid = fork();
+        if (pid == 0) {
+            std::freopen(out.c_str(), "w", stdout);
+            std::freopen(err.c_str(), "w", stderr);
+            if (!contentDir.empty()) setenv("ALTAR_CONTENT_DIR", contentDir.c_str(), 1);
+            std::vector<char*> argv{const_cast<char*>(ALTAR_DASH_BINARY)};
+            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(ALTAR_DASH_BINARY, argv.data());
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        Outcome r;
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = Read(out);
+        r.err = Read(err);
+        return r;
+    }
+    static std::string Read(const fs::path& p) {
+        auto text = engine::Files::ReadAllText(p.string());
+        return text ? *text : std::string();
+    }
+    JsonValue Report(const fs::path& p) {
+        auto parsed = JsonValue::Parse(Read(p));
+        EXPECT_TRUE(parsed.ok()) << parsed.error();
+        return parsed ? *parsed : JsonValue();
+    }
+    // A copy of the shipped content whose levels end on their own after
+    // `seconds` (there are no runners to finish them yet): level 1 is won,
+    // level 2 lost.
+    std::string ScriptedResultsContent(float seconds) {
+        fs::path content = root / "content";
+        fs::create_directories(content / "levels");
+        fs::copy_file(SourceDir() + "/content/names.txt", content / "names.txt");
+        const char* ops[] = {"LevelController.CompleteLevelSetup", "LevelController.FailLevelSetup"};
+        for (int k = 1; k <= 2; ++k) {
+            std::string name = k == 1 ? "01.json" : "02.json";
+            std::string text = Read(SourceDir() + "/content/levels/" + name);
+            std::string entry = std::string(R"({"target":"LevelController","operation":")") + ops[k - 1] +
+                                R"(","delay":)" + std::to_string(seconds) + "},";
+            size_t at = text.find("\"levelStart\"");
+            at = text.find('[', at) + 1;
+            text.insert(at, entry);
+            EXPECT_TRUE(engine::Files::WriteAllText((content / "levels" / name).string(), text).ok());
+        }
+        return content.string();
+    }
+};
+
+TEST_F(ScenarioTest, AFreshInstallStartsAtLevelOne) {
+    fs::path report = root / "report.json";
+    Outcome r = Start({"--headless", "--data-dir", data.string(), "--seconds", "2", "--report", report.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Level count küçük\n1\n"), std::string::npos) << r.out;
+    std::string log = Read(data / "debug.log");
+    EXPECT_NE(log.find("Level count küçük\n1\n"), std::string::npos) << log;
+
+    JsonValue rep = Report(report);
+    EXPECT_EQ(rep.Find("frames")->intValue(), 120);
+    EXPECT_EQ(rep.Find("scene")->Dump(), R"({"name":"Level1","number":1})");
+    EXPECT_EQ(rep.Find("level")->Dump(),
+              R"({"playerName":"Player","currentLevel":1,"lastLevel":1,"currentLevelIndex":1,"levelIndex":1,)"
+              R"("loadBonusLevel":false,"gameRunning":false,"restarted":false})");
+    EXPECT_EQ(rep.Find("timeScale")->realValue(), 0.0) << "the first instruction is on screen";
+    EXPECT_EQ(rep.Find("results")->items().size(), 0u);
+    const JsonValue* texts = rep.Find("texts");
+    EXPECT_EQ(texts->Find("LevelNumber")->stringValue(), "1");
+    EXPECT_EQ(texts->Find("LevelCountText")->stringValue(), "Level 1");
+    EXPECT_EQ(texts->Find("TapPromptText")->stringValue(), "TAP TO START");
+    EXPECT_NE(texts->Find("InstructionText1"), nullptr);
+    const auto& log2 = rep.Find("debugLog")->items();
+    EXPECT_NE(std::find(log2.begin(), log2.end(), JsonValue("Level count küçük")), log2.end());
+    std::vector<std::string> timeline;
+    for (const JsonValue& e : rep.Find("timeline")->items())
+        timeline.push_back(e.Find("what")->stringValue() + " " + e.Find("name")->stringValue());
+    EXPECT_EQ(timeline, (std::vector<std::string>{"scene Main", "scene Level1", "show Instruction", "show OkButton"}));
+    int ab = 0;
+    for (const JsonValue& e : rep.Find("events")->items())
+        if (e.Find("name") && e.Find("name")->stringValue() == "ab_experiment_group") ++ab;
+    EXPECT_EQ(ab, 2);
+}
+
+// The autopilot wins level 1 (its scripted end), presses next, loses level
+// 2 and presses retry; --levels ends the run at the third result.
+TEST_F(ScenarioTest, TheAutopilotPlaysThroughResults) {
+    std::string content = ScriptedResultsContent(3);
+    fs::path report = root / "report.json";
+    Outcome r = Start({"--headless", "--data-dir", data.string(), "--autopilot", "--levels", "3", "--seconds", "60",
+                       "--report", report.string()},
+                      content);
+    ASSERT_EQ(r.status, 0) << r.err;
+    JsonValue rep = Report(report);
+    const auto& results = rep.Find("results")->items();
+    ASSERT_EQ(results.size(), 3u);
+    std::vector<std::string> seen;
+    for (const JsonValue& e : results)
+        seen.push_back(e.Find("outcome")->stringValue() + " " + std::to_string(e.Find("levelIndex")->intValue()) + " " +
+                       std::to_string(e.Find("scene")->intValue()));
+    EXPECT_EQ(seen, (std::vector<std::string>{"complete 1 1", "fail 2 2", "fail 2 2"}));
+    EXPECT_LT(rep.Find("frames")->intValue(), 3600) << "the run ended at the third result";
+    EXPECT_EQ(rep.Find("level")->Find("levelIndex")->intValue(), 2);
+    EXPECT_EQ(rep.Find("level")->Find("currentLevelIndex")->intValue(), 2);
+    std::string log = Read(data / "debug.log");
+    EXPECT_NE(log.find("Restart Level\n2\n"), std::string::npos) << log;
+    std::vector<std::string> shows;
+    for (const JsonValue& e : rep.Find("timeline")->items())
+        if (e.Find("what")->stringValue() != "hide") shows.push_back(e.Find("name")->stringValue());
+    for (const char* expected :
+         {"Countdown", "Instruction", "OkButton", "LevelCompleted", "LevelFail", "complete", "fail"})
+        EXPECT_NE(std::find(shows.begin(), shows.end(), expected), shows.end()) << expected;
+}
+
+TEST_F(ScenarioTest, HeadlessRunsRepeatFrameForFrame) {
+    std::string content = ScriptedResultsContent(2);
+    auto once = [&](const char* name) {
+        fs::path report = root / name;
+        fs::remove_all(data);
+        Outcome r = Start({"--headless", "--data-dir", data.string(), "--autopilot", "--seconds", "12", "--clock-start",
+                           "1700000000000", "--report", report.string()},
+                          content);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return Read(report);
+    };
+    std::string first = once("a.json"), second = once("b.json");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+}
+
+TEST_F(ScenarioTest, ScriptedPressesReachButtonsByName) {
+    fs::path input = root / "input.json", report = root / "report.json";
+    ASSERT_TRUE(engine::Files::WriteAllText(input.string(),
+                                            R"({"events":[{"at":0.3,"press":"PlayButton"},{"at":2,"press":"OkButton"},)"
+                                            R"({"at":2.5,"press":"NoSuchButton"}]})")
+                    .ok());
+    Outcome r = Start({"--headless", "--data-dir", data.string(), "--input", input.string(), "--seconds", "6",
+                       "--report", report.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    JsonValue rep = Report(report);
+    EXPECT_TRUE(rep.Find("level")->Find("gameRunning")->boolValue());
+    EXPECT_FLOAT_EQ(static_cast<float>(rep.Find("timeScale")->realValue()), 1.15f);
+}
+
+TEST_F(ScenarioTest, AnInvalidLevelFileStopsTheGameWithOneLine) {
+    fs::path content = root / "content";
+    fs::create_directories(content / "levels");
+    std::string text = Read(SourceDir() + "/content/levels/01.json");
+    size_t at = text.find("\"TrackStraight\"");
+    text.replace(at, 15, "\"Trampoline\"");
+    ASSERT_TRUE(engine::Files::WriteAllText((content / "levels" / "01.json").string(), text).ok());
+    Outcome r = Start({"--headless", "--data-dir", data.string(), "--frames", "5"}, content.string());
+    EXPECT_EQ(r.status, 1);
+    std::string path = (content / "levels" / "01.json").string();
+    EXPECT_EQ(r.err, "altar-dash: " + path + ": track[0].model: unknown track piece 'Trampoline'\n");
+}
+
+TEST_F(ScenarioTest, BadOptionsGiveUsageAndStatusTwo) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--levels", "0"}, {"--bogus"}, {"--ads", "maybe"}}) {
+        Outcome r = Start(args);
+        EXPECT_EQ(r.status, 2) << args[0];
+        EXPECT_NE(r.err.find("--autopilot"), std::string::npos) << "usage follows the error";
+    }
+    Outcome help = Start({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--autopilot", "--levels", "--report", "--input", "--clock-start"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+}
+
+}  // namespace
