@@ -44,7 +44,9 @@ TEST_P(LoaderTest, PicksTheSceneStoresAndLogs) {
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + c.expectedLog.size()), c.expectedLog);
     for (const auto& [key, value] : c.expectedStored) EXPECT_EQ(settings.GetInt(key, -1), value) << key;
     for (const char* key : {"CurrentLevel", "LastLevel", "CurrentLevelIndex", "LevelIndex"})
-        if (!c.expectedStored.count(key)) EXPECT_EQ(settings.HasKey(key), c.stored.count(key) > 0) << key;
+        if (!c.expectedStored.count(key)) {
+            EXPECT_EQ(settings.HasKey(key), c.stored.count(key) > 0) << key;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -27,7 +27,9 @@ struct ServicesTest : GameTest {
         engine::SdkOptions o;
         o.dataFolder = folder.string();
         std::string path = (folder / "remote.json").string();
-        if (!remote.empty()) EXPECT_TRUE(engine::Files::WriteAllText(path, remote).ok());
+        if (!remote.empty()) {
+            EXPECT_TRUE(engine::Files::WriteAllText(path, remote).ok());
+        }
         o.remoteConfigFile = path;
         return o;
     }
