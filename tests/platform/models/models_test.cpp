@@ -160,7 +160,7 @@ TEST_F(BrideModel, HasEveryOutfitPartWithTheRightStart) {
         {BrideParts::Hair3, false, "Head"},
         {BrideParts::Hair4, false, "Head"},
         {BrideParts::Crown, false, "Head"},
-        {BrideParts::AngelWings, false, "Chest"},
+        {BrideParts::AngelWings, false, nullptr},
         {BrideParts::HelicopterRotor, false, "Head"},
         {BrideParts::NameFlag, true, "Hips"},
     };
@@ -240,6 +240,27 @@ TEST_F(BrideModel, AccessoriesSitWhereTheyBelong) {
     EXPECT_GT(wings.size().x, 0.6f);
     Bounds veil = PartBounds(bride, Part(BrideParts::Veil));
     EXPECT_LT(veil.min.z, Bone("Head").z - 0.1f);
+}
+
+// The clips bend bones from a rest pose with the arms down and swing the
+// wings on bones of their own; an A-pose or rigid wings would break them.
+TEST_F(BrideModel, RestPoseIsTheOneTheClipsBendFrom) {
+    for (const char* side : {".L", ".R"}) {
+        SCOPED_TRACE(side);
+        Vector3 arm = Bone(std::string("Hand") + side) - Bone(std::string("UpperArm") + side);
+        EXPECT_LT(Vector3::Angle(arm, Vector3::down()), 10.0f);
+    }
+    for (const auto& b : bride.skeleton.bones) EXPECT_EQ(b.localRotation, Quaternion::identity()) << b.name;
+    const int left = bride.skeleton.Find("Wing.L"), right = bride.skeleton.Find("Wing.R");
+    ASSERT_GE(left, 0);
+    ASSERT_GE(right, 0);
+    EXPECT_EQ(bride.skeleton.bones[left].parent, bride.skeleton.Find("Chest"));
+    const MeshData& wings = Part(BrideParts::AngelWings).mesh;
+    ASSERT_EQ(wings.boneIndices.size(), wings.positions.size());
+    for (size_t v = 0; v < wings.positions.size(); ++v) {
+        ASSERT_EQ(wings.boneIndices[v][0], wings.positions[v].x < 0 ? left : right) << v;
+        ASSERT_EQ(wings.boneWeights[v][0], 1.0f);
+    }
 }
 
 TEST_F(BrideModel, DressedForTheRaceStaysLight) {
