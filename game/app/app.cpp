@@ -22,6 +22,7 @@
 #include "platform/scene/world.h"
 #include "platform/sdk/sdk_services.h"
 #include "platform/ui/engine_pointer.h"
+#include "platform/ui/service_overlays.h"
 #include "platform/ui/ui_module.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/stored_settings.h"
@@ -121,6 +122,8 @@ int RunApp(const AppOptions& o) {
     if (!renderer.Init()) return CannotStart("cannot build the renderer's shaders");
     world.AddModule(&renderer);
     renderer.AddOverlay(&ui);
+    engine::ServiceOverlays serviceOverlays(ui);  // the ad, consent and review screens, over the game's UI
+    renderer.AddOverlay(&serviceOverlays);
     if (o.screenshot) renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
     engine::SdlEventSource events(input);
     window.AddEventListener([&events](const SDL_Event& e) { events.Handle(e); });
