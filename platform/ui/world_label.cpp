@@ -12,7 +12,7 @@ void WorldLabel::Follow() {
     RectTransform* rt = GetComponent<RectTransform>();
     Camera* cam = camera ? camera : Camera::main();
     if (!rt || !target || !cam) return;
-    Vector3 p = cam->WorldToScreenPoint(target->position() + worldOffset);
+    Vector3 p = cam->WorldToScreenPoint(target->TransformPoint(offset));
     visible_ = p.z > cam->nearClipPlane;
     // Reference units per pixel as the canvas lays out: the scaler's factor
     // for this screen (the canvas's own from its last layout when it has no scaler).

@@ -1,8 +1,8 @@
 // Keeps a UI element over a point of the 3D world: the name label over each
 // bride's flag, a review label under a model. Each frame, after the objects
 // have moved, it places its element (anchored at the canvas's bottom left)
-// at the screen point of `target`'s position plus `worldOffset`, as the
-// camera sees it. Behind the camera the element shrinks to nothing, so it
+// at the screen point of `offset` in `target`'s own space (so the point turns
+// and moves with the target), as the camera sees it. Behind the camera the element shrinks to nothing, so it
 // neither shows nor takes pointers. The element's parent must cover the
 // whole canvas (the canvas itself, or a stretched child).
 #pragma once
@@ -18,7 +18,7 @@ class Transform;
 class WorldLabel : public Component {
 public:
     Transform* target = nullptr;   // null: the label stays where it is
-    Vector3 worldOffset{0, 0, 0};  // in world units, added to the target's position
+    Vector3 offset{0, 0, 0};       // in the target's own space: a point on a flag's cloth
     Camera* camera = nullptr;      // null: the main camera
     Vector2 screenOffset{0, 0};    // reference units, after projecting (a label just under a foot)
 

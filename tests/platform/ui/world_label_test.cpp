@@ -20,7 +20,7 @@ TEST(WorldLabel, SitsWhereTheCameraSeesItsPoint) {
     GameObject* labelObject = f.Element("FlagNameText", nullptr, {0, 0}, {300, 80});
     auto* label = labelObject->AddComponent<WorldLabel>();
     label->target = bride->transform();
-    label->worldOffset = {0, 2, 0};
+    label->offset = {0, 2, 0};
     auto* rt = labelObject->GetComponent<RectTransform>();
 
     // Straight ahead: the middle of the screen.
@@ -38,6 +38,16 @@ TEST(WorldLabel, SitsWhereTheCameraSeesItsPoint) {
     EXPECT_NEAR(rt->anchoredPosition().y, seen.y * 2, 1);
     EXPECT_GT(rt->anchoredPosition().x, 540);
     EXPECT_GT(rt->anchoredPosition().y, 960);
+
+    // The point is in the target's own space: it turns with her.
+    bride->transform()->localRotation = Quaternion::Euler(0, 180, 0);
+    label->offset = {0.5f, 2, 0};
+    label->Follow();
+    seen = cam->WorldToScreenPoint({0.5f, 2, 10});
+    EXPECT_NEAR(rt->anchoredPosition().x, seen.x * 2, 1);
+    EXPECT_LT(rt->anchoredPosition().x, cam->WorldToScreenPoint({1.5f, 2, 10}).x * 2 - 10);  // not unturned
+    bride->transform()->localRotation = Quaternion::identity();
+    label->offset = {0, 2, 0};
 
     // Behind the camera: nothing to see, nothing to hit.
     bride->transform()->localPosition = {0, 0, -5};
