@@ -1,8 +1,6 @@
 #include "game/showcase/showcase.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 
 #include "game/showcase/showcase_motion.h"
@@ -21,6 +19,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_art.h"
 #include "platform/ui/world_label.h"
 
 namespace game {
@@ -113,8 +112,9 @@ struct BrideLook {
     const char* tone;
     std::vector<const char*> outfit;  // parts shown besides the body and face
     int firstStep;
-    const char* name;  // on her flag
-    bool flag = true;  // the second row goes without, so it stays clear of the rows behind
+    const char* name;    // on her flag
+    int flagDesign = 0;  // which flag picture her cloth shows
+    bool flag = true;    // the second row goes without, so it stays clear of the rows behind
 };
 
 GameObject* SpawnBride(const BrideLook& look, Vector3 at, Labels& labels) {
@@ -126,6 +126,10 @@ GameObject* SpawnBride(const BrideLook& look, Vector3 at, Labels& labels) {
         if (GameObject* p = FindPart(bride, part)) p->SetActive(true);
     if (GameObject* flag = look.flag ? FindPart(bride, NameFlag) : nullptr) {
         flag->SetActive(true);
+        // The cloth (slot 1, with uvs across it) shows one of the flag pictures.
+        if (auto* r = flag->GetComponent<engine::MeshRenderer>(); r && r->materials().size() > 1)
+            r->materials()[1]->texture =
+                std::make_shared<engine::Image>(*engine::UIArt::Flag(look.flagDesign)->ImageAt(2.0f));
         // The name sits on the flag's cloth, which hangs right of the pole.
         labels.Add(flag, {0.18f, 0.39f, 0}, look.name, 26, engine::Color::Bytes(255, 240, 248));
     }
@@ -136,7 +140,6 @@ GameObject* SpawnBride(const BrideLook& look, Vector3 at, Labels& labels) {
     cycler->animator = anim;
     cycler->steps = BrideSteps();
     cycler->firstStep = look.firstStep;
-    cycler->name = look.name;
     cycler->label = labels.Add(bride, {0, -0.05f, 0}, "", 30);
     for (const char* part : {Veil, AngelWings, HelicopterRotor, Bouquet}) {
         bool worn = false;
@@ -169,15 +172,15 @@ void BuildPeople(Labels& labels) {
     // Front row: four brides, each in another outfit and skin tone, each at
     // another point of the review cycle.
     const BrideLook front[] = {
-        {"Light", {PlainDress, Underwear, Hair1}, 0, "Player"},
-        {"Tan", {WeddingDress1, Hair2, Crown}, 4, "Ayşe"},
-        {"Fair", {WeddingDress2, Hair3, Heels}, 5, "Zeynep"},
-        {"Dark", {WeddingDress3, Hair4}, 9, "Elif"},
+        {"Light", {PlainDress, Underwear, Hair1}, 0, "Player", 3},
+        {"Tan", {WeddingDress1, Hair2, Crown}, 4, "Ayşe", 1},
+        {"Fair", {WeddingDress2, Hair3, Heels}, 5, "Zeynep", 5},
+        {"Dark", {WeddingDress3, Hair4}, 9, "Elif", 4},
     };
     for (int i = 0; i < 4; ++i) SpawnBride(front[i], At(0, -2.1f + 1.4f * i), labels);
     const BrideLook second[] = {
-        {"Medium", {WeddingDress4, Hair1, Heels, Veil}, 10, "Merve", false},
-        {"Brown", {TornDress, Hair2}, 3, "Defne", false},
+        {"Medium", {WeddingDress4, Hair1, Heels, Veil}, 10, "Merve", 0, false},
+        {"Brown", {TornDress, Hair2}, 3, "Defne", 0, false},
     };
     for (int i = 0; i < 2; ++i) SpawnBride(second[i], At(1, -2.6f + 1.3f * i), labels);
 
@@ -190,7 +193,7 @@ void BuildPeople(Labels& labels) {
     std::vector<S> catcher{S{"Catch", fire("Catch"), {}}, S{"Idle", nullptr, {}}};
     GameObject* c =
         SpawnPerson("BouquetCatcher", At(1, 2.6f), engine::AnimatorControllers::Catcher(), catcher, 0, labels);
-    c->GetComponent<AnimationCycler>()->stepSeconds = 1.0f;
+    c->GetComponent<AnimationCycler>()->stepSeconds = 0.9f;
     if (GameObject* b = FindPart(c, "Bouquet")) b->SetActive(true);
 
     // The horse gallops side-on, so the legs read.
@@ -250,8 +253,8 @@ void BuildProps(Labels& labels) {
     }
 
     // Back row: the set pieces.
-    SpawnNamed("FinishArch", At(4, -1.6f, 0.5f), 180, 0.5f);
-    SpawnNamed("KissAltar", At(4, -1.6f, 0.5f), 180, 0.55f);
+    SpawnNamed("FinishArch", At(4, -1.6f, -0.3f), 180, 0.46f);
+    SpawnNamed("KissAltar", At(4, -1.6f, -0.3f), 180, 0.55f);
     SpawnNamed("TrackRamp", At(4, 0.6f, 0.3f), 90)->transform()->localScale = {0.3f, 0.5f, 0.3f};
     SpawnNamed("FlowerBed", At(4, 1.6f, -0.4f), 180, 0.8f);
     SpawnNamed("Box", At(4, 2.4f, -0.6f), 200, 0.8f);
@@ -280,13 +283,6 @@ void BuildShowcase(engine::World& world) {
     camera->fieldOfView = 42;
     cam->transform()->localPosition = {0, 11.0f, -14.5f};
     cam->transform()->LookAt({0, 0.4f, 3.6f});
-    if (const char* v = std::getenv("SHOWCASE_CLOSEUP")) {
-        float x, y, z, tx, ty, tz;
-        std::sscanf(v, "%f,%f,%f,%f,%f,%f", &x, &y, &z, &tx, &ty, &tz);
-        cam->transform()->localPosition = {x, y, z};
-        cam->transform()->LookAt({tx, ty, tz});
-        camera->fieldOfView = 40;
-    }
     GameObject* sun = world.CreateObject("Sun");
     sun->AddComponent<engine::Light>();
     sun->transform()->localRotation = engine::Quaternion::Euler(50, -30, 0);

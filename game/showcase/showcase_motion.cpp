@@ -1,8 +1,6 @@
 #include "game/showcase/showcase_motion.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/anim/animator.h"
 #include "platform/core/time.h"
@@ -22,8 +20,6 @@ void AnimationCycler::Update() {
         time_ = 0;
         Apply((current_ + 1) % static_cast<int>(steps.size()));
     }
-    if (std::getenv("SHOWCASE_TRACE"))
-        std::fprintf(stderr, "%.2f %s %s\n", engine::Time::time(), name.c_str(), animator->currentStateName(0).c_str());
     if (!dirtTint.empty()) {
         float dirt = animator->GetValue("Dirt");
         const engine::Color mud = engine::Color::Bytes(110, 80, 50);

@@ -33,8 +33,7 @@ public:
     std::vector<Step> steps;
     float stepSeconds = 2.5f;
     int firstStep = 0;
-    engine::Text* label = nullptr;  // gets "<name>: <step>"
-    std::string name;
+    engine::Text* label = nullptr;  // shows the step's label
     // Parts under the character that some step shows (hidden outside it).
     std::vector<engine::GameObject*> stepParts;
     // The skin slots tinted by the animator's "Dirt" value (the dirt step).

@@ -61,20 +61,49 @@ GameObject* MakeButton(GameObject* parent, Vector2 at, const std::string& text, 
     return o;
 }
 
+// The standings panel: four rows, the "Highlight" bar slid to the player's place.
+void BuildStandings(GameObject* panel) {
+    const float rowSpacing = 38;
+    GameObject* standings = Element("Standings", panel, {0, 0}, {36, 230}, {330, 186});
+    auto* back = standings->AddComponent<engine::UIImage>();
+    back->sprite = Art::RoundedPanel();
+    back->type = engine::UIImage::Type::Sliced;
+    back->color = Art::kLightPink;
+    GameObject* highlight = Element("Highlight", standings, {0.5f, 1}, {0, -16}, {306, 38});
+    auto* bar = highlight->AddComponent<engine::UIImage>();
+    bar->sprite = Art::Bar();
+    bar->type = engine::UIImage::Type::Sliced;
+    bar->color = Art::kPink;
+    const char* names[] = {"1  Player", "2  Ayşe", "3  Zeynep", "4  Elif"};
+    for (int i = 0; i < 4; ++i) {
+        engine::Text* t =
+            Label("Row", standings, {165, 186 - 35 - rowSpacing * i}, {290, 38}, names[i], 28, Art::kPlum);
+        t->alignment = engine::TextAnchor::MiddleLeft;
+    }
+    auto* anim = standings->AddComponent<engine::Animator>(engine::AnimatorControllers::Standings(rowSpacing));
+    auto* cycler = standings->AddComponent<AnimationCycler>();
+    cycler->animator = anim;
+    cycler->stepSeconds = 1.6f;
+    for (int place = 1; place <= 4; ++place)
+        cycler->steps.push_back({"standing " + std::to_string(place),
+                                 [place](engine::Animator& a) { a.SetInteger("standing", place); },
+                                 {}});
+}
+
 void BuildPanel(GameObject* panel) {
-    // Row 1: the item icons, the check mark and the crown.
-    const engine::SpritePtr icons[] = {Art::Veil(),    Art::Dress(),     Art::Bouquet(), Art::Heels(),
-                                       Art::Diamond(), Art::CheckMark(), Art::Crown()};
-    for (int i = 0; i < 7; ++i) Picture("Icon", panel, {104.0f + 140 * i, 546}, {100, 100}, icons[i]);
+    // Row 1: the item icons, the check mark, the crown and the badges.
+    const engine::SpritePtr icons[] = {Art::Veil(),          Art::Dress(),         Art::Bouquet(),
+                                       Art::Heels(),         Art::Diamond(),       Art::CheckMark(),
+                                       Art::Crown(),         Art::BadgeSelected(), Art::BadgeBought(),
+                                       Art::BadgeRewarded(), Art::BadgeLocked()};
+    for (int i = 0; i < 11; ++i) Picture("Icon", panel, {66.0f + 92 * i, 556}, {82, 82}, icons[i]);
     // Row 2: every flag design.
     for (int i = 0; i < Art::FlagDesignCount(); ++i)
-        Picture("Flag", panel, {88.0f + 124 * i, 436}, {102, 68}, Art::Flag(i));
-    // Row 3: the badges, a radial fill and the speed meter.
-    const engine::SpritePtr badges[] = {Art::BadgeSelected(), Art::BadgeBought(), Art::BadgeRewarded(),
-                                        Art::BadgeLocked()};
-    for (int i = 0; i < 4; ++i) Picture("Badge", panel, {80.0f + 106 * i, 318}, {88, 88}, badges[i]);
-    Picture("Radial Back", panel, {548, 318}, {116, 116}, Art::Circle(), Art::kLightPink);
-    engine::UIImage* radial = Picture("Radial Fill", panel, {548, 318}, {116, 116}, Art::Circle(), Art::kPink);
+        Picture("Flag", panel, {88.0f + 124 * i, 462}, {100, 66}, Art::Flag(i));
+    // Row 3: the standings, a radial fill, the speed meter and a check mark that pops in.
+    BuildStandings(panel);
+    Picture("Radial Back", panel, {450, 325}, {112, 112}, Art::Circle(), Art::kLightPink);
+    engine::UIImage* radial = Picture("Radial Fill", panel, {450, 325}, {112, 112}, Art::Circle(), Art::kPink);
     radial->type = engine::UIImage::Type::Filled;
     radial->fillMethod = engine::UIImage::FillMethod::Radial360;
     radial->fillOrigin = 1;  // from the top
@@ -82,25 +111,31 @@ void BuildPanel(GameObject* panel) {
     sweep->image = radial;
     sweep->period = 4;
     sweep->phase = 0.2f;
+    engine::UIImage* check = Picture("PopIn Check", panel, {960, 325}, {100, 100}, Art::CheckMark());
+    auto* popIn = check->gameObject()->AddComponent<engine::Animator>(engine::AnimatorControllers::PopIn());
+    auto* again = check->gameObject()->AddComponent<TriggerPulse>();
+    again->animator = popIn;
+    again->period = 2;
+    again->restart = true;
 
-    GameObject* dial = Element("SpeedMeter", panel, {0, 0}, {690, 258}, {280, 158});
+    GameObject* dial = Element("SpeedMeter", panel, {0, 0}, {545, 250}, {300, 169});
     dial->AddComponent<engine::UIImage>()->sprite = Art::SpeedMeterDial();
-    GameObject* needle = Element("Needle", dial, {0.5f, 0}, {0, 0}, {24, 128});
+    GameObject* needle = Element("Needle", dial, {0.5f, 0}, {0, 0}, {26, 138});
     needle->AddComponent<engine::UIImage>()->sprite = Art::SpeedMeterNeedle();
     dial->AddComponent<engine::Animator>(engine::AnimatorControllers::SpeedMeterNeedle("Needle"));
 
     // Row 4: a horizontal fill, a popping number and the Turkish letters.
-    engine::UIImage* barBack = Picture("Bar Back", panel, {230, 196}, {380, 50}, Art::Bar(), Art::kLightPink);
+    engine::UIImage* barBack = Picture("Bar Back", panel, {230, 186}, {380, 50}, Art::Bar(), Art::kLightPink);
     barBack->type = engine::UIImage::Type::Sliced;
     barBack->preserveAspect = false;
-    engine::UIImage* bar = Picture("Bar Fill", panel, {230, 196}, {380, 50}, Art::Bar(), Art::kGreen);
+    engine::UIImage* bar = Picture("Bar Fill", panel, {230, 186}, {380, 50}, Art::Bar(), Art::kGreen);
     bar->preserveAspect = false;
     bar->type = engine::UIImage::Type::Filled;
     bar->fillMethod = engine::UIImage::FillMethod::Horizontal;
     auto* barSweep = bar->gameObject()->AddComponent<FillSweep>();
     barSweep->image = bar;
     barSweep->period = 3;
-    engine::Text* level = Label("Level Text", panel, {740, 196}, {560, 76}, "Level count küçük", 48, Color::white());
+    engine::Text* level = Label("Level Text", panel, {740, 186}, {560, 76}, "Level count küçük", 48, Color::white());
     level->outlineWidth = 4;
     level->outlineColor = Art::kPlum;
     level->shadowOffset = {0, -5};

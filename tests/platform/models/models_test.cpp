@@ -263,6 +263,32 @@ TEST_F(BrideModel, RestPoseIsTheOneTheClipsBendFrom) {
     }
 }
 
+// The flag picture goes on the cloth upright, and unmirrored from either side.
+TEST_F(BrideModel, FlagClothShowsItsPictureUpright) {
+    const MeshData& flag = Part(BrideParts::NameFlag).mesh;
+    ASSERT_GE(flag.submeshes.size(), 2u);
+    for (float facing : {1.0f, -1.0f}) {
+        SCOPED_TRACE(facing > 0 ? "seen from in front of her" : "seen from behind her");
+        std::vector<uint32_t> face;
+        for (uint32_t i : flag.submeshes[1])
+            if (flag.normals[i].z * facing > 0.5f) face.push_back(i);
+        ASSERT_FALSE(face.empty());
+        uint32_t top = face[0], bottom = face[0], left = face[0], right = face[0];
+        for (uint32_t i : face) {
+            if (flag.positions[i].y > flag.positions[top].y) top = i;
+            if (flag.positions[i].y < flag.positions[bottom].y) bottom = i;
+            if (flag.positions[i].x < flag.positions[left].x) left = i;
+            if (flag.positions[i].x > flag.positions[right].x) right = i;
+        }
+        EXPECT_LT(flag.uvs[top].y, flag.uvs[bottom].y);  // v = 0 is the picture's top row
+        // A viewer in front of her has +x on the left; one behind her, on the right.
+        if (facing > 0)
+            EXPECT_GT(flag.uvs[left].x, flag.uvs[right].x);
+        else
+            EXPECT_LT(flag.uvs[left].x, flag.uvs[right].x);
+    }
+}
+
 TEST_F(BrideModel, DressedForTheRaceStaysLight) {
     size_t n = 0;
     for (const auto& p : bride.parts)
