@@ -1,7 +1,7 @@
 #include "game/showcase/showcase.h"
 
-#include <cmath>
-#include <functional>
+#include <string>
+#include <vector>
 
 #include "game/showcase/showcase_motion.h"
 #include "game/showcase/showcase_widgets.h"
@@ -11,7 +11,6 @@
 #include "platform/render/light.h"
 #include "platform/render/models/bride.h"
 #include "platform/render/models/catalogue.h"
-#include "platform/render/models/palette.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/spawn_model.h"
