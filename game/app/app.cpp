@@ -29,6 +29,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/ui/engine_pointer.h"
+#include "platform/ui/service_overlays.h"
 #include "platform/ui/ui_module.h"
 
 namespace game {
@@ -159,6 +160,8 @@ int RunApp(const AppOptions& o) {
     if (!renderer.Init()) return CannotStart("cannot build the renderer's shaders");
     world.AddModule(&renderer);
     renderer.AddOverlay(&ui);
+    engine::ServiceOverlays serviceOverlays(ui);  // the ad, consent and review screens, over the game's UI
+    renderer.AddOverlay(&serviceOverlays);
     if (o.screenshot) renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
     engine::SdlEventSource events(input);
     window.AddEventListener([&events](const SDL_Event& e) { events.Handle(e); });

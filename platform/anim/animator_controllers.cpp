@@ -51,7 +51,6 @@ std::shared_ptr<AnimatorController> BuildBride() {
     c->AddAnyStateTransition(heli, {If("Helicopter")}).duration = 0.1f;
     c->AddAnyStateTransition(hit, {If("ObstacleHit")}).duration = 0.08f;
     c->AddAnyStateTransition(attack, {If("Attack")}).duration = 0.08f;
-    c->AddAnyStateTransition(fly, {If("isFlying"), IfNot("isFalling")}).duration = 0.25f;
 
     // Locomotion.
     for (int from : {idle, walk}) {
@@ -73,6 +72,11 @@ std::shared_ptr<AnimatorController> BuildBride() {
     c->AddTransition(fly, idle, {IfNot("isFlying")}).duration = 0.3f;
     c->AddTransition(fall, run, {IfNot("isFalling"), If("isRunning")});
     c->AddTransition(fall, idle, {IfNot("isFalling")});
+
+    // Into the flight from the moving states only: a one-shot (the rotor's
+    // spin, a hit) plays out first and then follows the flags.
+    for (int from : {idle, run, walk, jog, angel, fall})
+        c->AddTransition(from, fly, {If("isFlying"), IfNot("isFalling")}).duration = 0.25f;
 
     // One-shots hand back to what the flags say.
     for (int from : {heli, hit, attack}) {
@@ -105,8 +109,8 @@ std::shared_ptr<AnimatorController> BuildGroom() {
     return c;
 }
 
-std::shared_ptr<AnimatorController> BuildOneTrigger(const char* name, const char* trigger, ClipPtr rest,
-                                                    ClipPtr action, bool backToRest, float fade) {
+std::shared_ptr<AnimatorController> BuildOneTrigger(const char* name, const char* trigger, ClipPtr rest, ClipPtr action,
+                                                    bool backToRest, float fade) {
     auto c = std::make_shared<AnimatorController>(name);
     c->AddParameter(trigger, P::Trigger);
     int a = c->AddState("Rest", std::move(rest));
@@ -116,7 +120,8 @@ std::shared_ptr<AnimatorController> BuildOneTrigger(const char* name, const char
     return c;
 }
 
-template <class Build> ControllerPtr Once(const std::string& key, Build build) {
+template <class Build>
+ControllerPtr Once(const std::string& key, Build build) {
     static std::map<std::string, ControllerPtr> made;
     auto& slot = made[key];
     if (!slot) slot = build();

@@ -75,7 +75,9 @@ ClipPtr Run() {
 ClipPtr Walk() {
     return Make(
         "Walk", 1.0f, true,
-        [](float t, PoseWriter& p) { PoseGait({24, 30, 18, 15, 2, 0.025f, 4}, kTau * t / 1.0f, p); },
+        [](float t, PoseWriter& p) {
+            PoseGait({24, 30, 18, 15, 2, 0.025f, 4}, kTau * t / 1.0f, p);
+        },
         Vector3{0, 0, 1.3f});
 }
 
@@ -167,10 +169,11 @@ ClipPtr Cry() {
         p.RotateEuler("Spine", 15, 0, 0);
         p.RotateEuler("Chest", 5 + 3 * sob, 0, 0);
         p.RotateEuler("Head", 25 + 4 * sob, 0, 0);
-        p.RotateEuler("UpperArm.L", -75, 0, 15);
-        p.RotateEuler("UpperArm.R", -75, 0, -15);
-        p.RotateEuler("LowerArm.L", -110, 0, 0);
-        p.RotateEuler("LowerArm.R", -110, 0, 0);
+        // Elbows forward, forearms straight up: the hands cover the face.
+        p.RotateEuler("UpperArm.L", -45, 0, 25);
+        p.RotateEuler("UpperArm.R", -45, 0, -25);
+        p.RotateEuler("LowerArm.L", -140, 0, 30);
+        p.RotateEuler("LowerArm.R", -140, 0, -30);
         p.Move("Hips", {0, 0.01f * sob, 0});
     });
 }
@@ -211,10 +214,12 @@ ClipPtr Attack() {
 ClipPtr Clapping() {
     return Make("Clapping", 0.45f, true, [](float t, PoseWriter& p) {
         float c = 0.5f + 0.5f * std::sin(kTau * t / 0.45f);
-        p.RotateEuler("UpperArm.L", -50, 0, 0);
-        p.RotateEuler("UpperArm.R", -50, 0, 0);
-        p.RotateEuler("LowerArm.L", -50, -20 - 25 * c, 0);
-        p.RotateEuler("LowerArm.R", -50, 20 + 25 * c, 0);
+        // Elbows forward and in, the forearms turning in (towards +x for the
+        // left) until the hands meet.
+        p.RotateEuler("UpperArm.L", -50, 0, 20);
+        p.RotateEuler("UpperArm.R", -50, 0, -20);
+        p.RotateEuler("LowerArm.L", -50, 40 + 25 * c, 0);
+        p.RotateEuler("LowerArm.R", -50, -40 - 25 * c, 0);
         p.RotateEuler("Head", -5, 0, 0);
         p.Move("Hips", {0, 0.015f * c, 0});
     });
@@ -242,20 +247,31 @@ ClipPtr Clean() {
 
 ClipPtr HorseIdle() {
     return Make("HorseIdle", 4, true, [](float t, PoseWriter& p) {
-        p.RotateEuler("Neck", 4 * std::sin(kTau * t / 4), 0, 0);
+        float b = std::sin(kTau * t / 4);
+        p.RotateEuler("Neck", 4 * b, 0, 0);
+        p.RotateEuler("Head", -3 * b, 0, 0);
+        p.RotateEuler("Tail", 0, 10 * std::sin(kTau * t / 2), 0);
     });
 }
 
 ClipPtr HorseRun() {
     return Make("HorseRun", 0.5f, true, [](float t, PoseWriter& p) {
         float w = kTau * t / 0.5f;
-        p.RotateEuler("Leg.FL", 35 * std::sin(w), 0, 0);
-        p.RotateEuler("Leg.FR", 35 * std::sin(w + 0.6f), 0, 0);
-        p.RotateEuler("Leg.BL", -35 * std::sin(w + 2.4f), 0, 0);
-        p.RotateEuler("Leg.BR", -35 * std::sin(w + 3.0f), 0, 0);
-        p.RotateEuler("Body", 4 * std::sin(w), 0, 0);
+        // A gallop: the forelegs a little apart in phase, the hind legs half
+        // a stride later. Each knee folds while its leg swings forward.
+        auto leg = [&](const char* upper, const char* lower, float phase, float fold) {
+            float s = std::sin(w + phase);
+            p.RotateEuler(upper, -35 * s, 0, 0);
+            p.RotateEuler(lower, fold * std::max(0.0f, std::cos(w + phase)), 0, 0);
+        };
+        leg("FrontUpperLeg.L", "FrontLowerLeg.L", 0, 60);
+        leg("FrontUpperLeg.R", "FrontLowerLeg.R", 0.6f, 60);
+        leg("BackUpperLeg.L", "BackLowerLeg.L", 2.4f, -45);
+        leg("BackUpperLeg.R", "BackLowerLeg.R", 3.0f, -45);
+        p.RotateEuler("Hips", 4 * std::sin(w), 0, 0);
         p.RotateEuler("Neck", -8 * std::sin(w), 0, 0);
-        p.Move("Body", {0, 0.08f * std::abs(std::sin(w)), 0});
+        p.RotateEuler("Tail", 25 + 10 * std::sin(w), 0, 0);
+        p.Move("Hips", {0, 0.08f * std::abs(std::sin(w)), 0});
     });
 }
 
@@ -308,9 +324,8 @@ ClipPtr Pop() {
 }
 
 ClipPtr NeedleSwing(const std::string& needle) {
-    return Make("NeedleSwing", 1.6f, true, [needle](float t, PoseWriter& p) {
-        p.RotateEuler(needle, 0, 0, 75 * std::sin(kTau * t / 1.6f));
-    });
+    return Make("NeedleSwing", 1.6f, true,
+                [needle](float t, PoseWriter& p) { p.RotateEuler(needle, 0, 0, 75 * std::sin(kTau * t / 1.6f)); });
 }
 
 ClipPtr StandingsShow(int place, float rowSpacing) {

@@ -31,7 +31,8 @@ ClipPtr Catch();        // a jump with the arms up
 // The body's dirt: drives the value "Dirt" (1 dirty, 0 clean).
 ClipPtr Dirty();
 ClipPtr Clean();
-// The horse: bones "Body", "Neck", "Leg.FL", "Leg.FR", "Leg.BL", "Leg.BR".
+// The horse's rig: "Hips" (root), "Neck", "Head", "Tail", and each leg as
+// "FrontUpperLeg.L" / "FrontLowerLeg.L" ... "BackLowerLeg.R".
 ClipPtr HorseIdle();
 ClipPtr HorseRun();
 // Props and UI, on the animator's own object.

@@ -3,6 +3,7 @@
 #include "platform/render/models/mesh_ops.h"
 #include "platform/render/models/person_parts.h"
 #include "platform/render/models/primitives.h"
+#include "platform/render/models/skinning.h"
 
 namespace engine {
 
@@ -100,6 +101,31 @@ ModelPart WomanBodyPart(const PersonFrame& f, const Palette::SkinTone& tone) {
     return SkinnedPart(BrideParts::Body, std::move(mesh), {tone.skin, tone.skin, Palette::Ivory});
 }
 
+namespace {
+
+// The wings hang from bones of their own under the chest ("Wing.L",
+// "Wing.R", at the feathers' roots), so the angel clip can flap them.
+MeshData WingsOnTheirBones(SkeletonData& skeleton, const PersonFrame& f) {
+    const float k = f.shape.height / 1.7f;
+    const int chest = skeleton.Find("Chest");
+    int wing[2];
+    for (int i = 0; i < 2; ++i) {
+        SkeletonData::Bone b;
+        b.name = i == 0 ? "Wing.L" : "Wing.R";
+        b.parent = chest;
+        b.localPosition = Vector3{(i == 0 ? -0.04f : 0.04f) * k, 0.13f * k, -0.12f * k};
+        wing[i] = static_cast<int>(skeleton.bones.size());
+        skeleton.bones.push_back(b);
+    }
+    MeshData m = MakeAngelWings(f);
+    BindToBone(m, wing[0]);
+    for (size_t v = 0; v < m.positions.size(); ++v)
+        if (m.positions[v].x > 0) m.boneIndices[v][0] = static_cast<uint8_t>(wing[1]);
+    return m;
+}
+
+}  // namespace
+
 ModelData BuildBride(const std::string& skinToneName) {
     using namespace BrideParts;
     const Palette::SkinTone& tone = Palette::SkinToneNamed(skinToneName);
@@ -147,7 +173,7 @@ ModelData BuildBride(const std::string& skinToneName) {
     crown.localPosition = Vector3{0, 0.44f * k, 0};  // floats over the hair
     model.parts.push_back(std::move(crown));
     model.parts.push_back(
-        BonePart(AngelWings, MakeAngelWings(f), f.rig, "Chest", {Color::white(), Palette::Gold}, false));
+        SkinnedPart(AngelWings, WingsOnTheirBones(model.skeleton, f), {Color::white(), Palette::Gold}, false));
     ModelPart rotor = LocalBonePart(HelicopterRotor, MakeHelicopterRotor(k), f.rig, "Head",
                                     {Color(1, 1, 1, 0.9f), Palette::Pink}, false);
     rotor.localPosition = Vector3{0, 0.37f * k, 0};

@@ -132,7 +132,14 @@ MeshData MakeNameFlag(float k) {
     const Vector2 size{0.34f * k, 0.22f * k};
     MeshData sheet = MakePlaneGrid(size, 6, 1);
     Deform(sheet, [&](Vector3 p) { return Vector3{p.x, p.z, 0.015f * k * std::sin(p.x / size.x * 6.0f)}; });
-    cloth.Append(DoubleSided(sheet, 0.003f * k), {size.x * 0.5f + 0.008f * k, height - size.y * 0.5f, 0});
+    // Pictures keep their top row at v = 0: the cloth's top edge.
+    for (Vector2& uv : sheet.uvs) uv.y = 1 - uv.y;
+    MeshData sides = DoubleSided(sheet, 0.003f * k);
+    // Each face reads unmirrored: from behind her (the race camera) u runs
+    // with x, from in front of her it runs against it.
+    for (size_t i = 0; i < sides.uvs.size(); ++i)
+        if (sides.normals[i].z > 0) sides.uvs[i].x = 1 - sides.uvs[i].x;
+    cloth.Append(sides, {size.x * 0.5f + 0.008f * k, height - size.y * 0.5f, 0});
     MeshData m;
     m.Append(pole, {}, {}, Vector3::one(), 0);
     m.Append(cloth, {}, {}, Vector3::one(), 1);

@@ -47,7 +47,7 @@ std::vector<Color> ManFaceColors(const Palette::SkinTone& tone) {
 }  // namespace
 
 ModelData BuildGroom() {
-    const PersonFrame f = MakePersonFrame({1.85f, 1.22f, 0.98f, 55.0f}, {false, 1.0f, 1.15f, 0.0f});
+    const PersonFrame f = MakePersonFrame({1.85f, 1.22f, 0.98f, 82.0f}, {false, 1.0f, 1.15f, 0.0f});
     const auto& tone = Palette::SkinToneNamed("Medium");
     ModelData m;
     m.name = "Groom";
@@ -61,7 +61,7 @@ ModelData BuildGroom() {
 }
 
 ModelData BuildFather() {
-    const PersonFrame f = MakePersonFrame({1.78f, 1.2f, 1.05f, 58.0f}, {false, 1.0f, 1.15f, 0.07f});
+    const PersonFrame f = MakePersonFrame({1.78f, 1.2f, 1.05f, 80.0f}, {false, 1.0f, 1.15f, 0.07f});
     const auto& tone = Palette::SkinToneNamed("Fair");
     ModelData m;
     m.name = "Father";
@@ -82,7 +82,7 @@ ModelData BuildFather() {
 }
 
 ModelData BuildBouquetCatcher() {
-    const PersonFrame f = MakePersonFrame({1.66f, 1.0f, 1.0f, 50.0f}, {});
+    const PersonFrame f = MakePersonFrame({1.66f, 1.0f, 1.0f, 84.0f}, {});
     const auto& tone = Palette::SkinToneNamed("Tan");
     const float k = f.shape.height / 1.7f;
     ModelData m;
@@ -101,7 +101,7 @@ ModelData BuildBouquetCatcher() {
 }
 
 ModelData BuildMotherInLaw() {
-    const PersonFrame f = MakePersonFrame({1.62f, 1.12f, 1.3f, 45.0f}, {true, 1.08f, 1.2f, 0.05f});
+    const PersonFrame f = MakePersonFrame({1.62f, 1.12f, 1.3f, 74.0f}, {true, 1.08f, 1.2f, 0.05f});
     const auto& tone = Palette::SkinToneNamed("Fair");
     const float k = f.shape.height / 1.7f;
     ModelData m;

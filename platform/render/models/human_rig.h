@@ -1,6 +1,7 @@
-// The rig every person in the game shares: the standard bone names, an
-// A-pose with the feet at y = 0, facing +z, identity rest rotations (so a
-// bone's local axes are the model's axes in the rest pose).
+// The rig every person in the game shares: the standard bone names, the
+// arms hanging at the sides, the feet at y = 0, facing +z, identity rest
+// rotations (so a bone's local axes are the model's axes in the rest pose).
+// The procedural clips bend bones from exactly this pose.
 #pragma once
 
 #include <initializer_list>
@@ -12,10 +13,12 @@
 namespace engine {
 
 struct HumanShape {
-    float height = 1.7f;           // top of the head
-    float shoulderWidth = 1.0f;    // relative to the bride's
-    float hipWidth = 1.0f;         // relative to the bride's
-    float armDropDegrees = 50.0f;  // arms this far below horizontal (A-pose)
+    float height = 1.7f;         // top of the head
+    float shoulderWidth = 1.0f;  // relative to the bride's
+    float hipWidth = 1.0f;       // relative to the bride's
+    // Arms this far below horizontal: hanging, a few degrees out so the
+    // hands clear the hips. The clips' arm poses assume arms down.
+    float armDropDegrees = 84.0f;
 };
 
 // Bones in this order: "Hips", "Spine", "Chest", "Neck", "Head",

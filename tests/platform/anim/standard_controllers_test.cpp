@@ -19,18 +19,30 @@ TEST(StandardControllers, CarryTheParametersTheGameSets) {
         P type;
     };
     const Case cases[] = {
-        {AnimatorControllers::Bride(), "isRunning", P::Bool},   {AnimatorControllers::Bride(), "isWalking", P::Bool},
-        {AnimatorControllers::Bride(), "isFalling", P::Bool},   {AnimatorControllers::Bride(), "isJogging", P::Bool},
-        {AnimatorControllers::Bride(), "isFlying", P::Bool},    {AnimatorControllers::Bride(), "Angel", P::Bool},
-        {AnimatorControllers::Bride(), "Shit", P::Bool},        {AnimatorControllers::Bride(), "Helicopter", P::Trigger},
-        {AnimatorControllers::Bride(), "ObstacleHit", P::Trigger}, {AnimatorControllers::Bride(), "Kiss", P::Trigger},
-        {AnimatorControllers::Bride(), "Cry", P::Trigger},      {AnimatorControllers::Bride(), "isThrow", P::Trigger},
-        {AnimatorControllers::Bride(), "Throw", P::Trigger},    {AnimatorControllers::Bride(), "Attack", P::Trigger},
-        {AnimatorControllers::BrideBody(), "Shit", P::Bool},    {AnimatorControllers::Groom(), "isWalking", P::Bool},
-        {AnimatorControllers::Groom(), "Clapping", P::Bool},    {AnimatorControllers::Groom(), "Kiss", P::Trigger},
-        {AnimatorControllers::Catcher(), "Catch", P::Trigger},  {AnimatorControllers::Horse(), "Run", P::Bool},
-        {AnimatorControllers::Pickup(), "Close", P::Trigger},   {AnimatorControllers::Wings(), "Close", P::Trigger},
-        {AnimatorControllers::Obstacle(), "Action", P::Trigger}, {AnimatorControllers::Standings(), "standing", P::Int},
+        {AnimatorControllers::Bride(), "isRunning", P::Bool},
+        {AnimatorControllers::Bride(), "isWalking", P::Bool},
+        {AnimatorControllers::Bride(), "isFalling", P::Bool},
+        {AnimatorControllers::Bride(), "isJogging", P::Bool},
+        {AnimatorControllers::Bride(), "isFlying", P::Bool},
+        {AnimatorControllers::Bride(), "Angel", P::Bool},
+        {AnimatorControllers::Bride(), "Shit", P::Bool},
+        {AnimatorControllers::Bride(), "Helicopter", P::Trigger},
+        {AnimatorControllers::Bride(), "ObstacleHit", P::Trigger},
+        {AnimatorControllers::Bride(), "Kiss", P::Trigger},
+        {AnimatorControllers::Bride(), "Cry", P::Trigger},
+        {AnimatorControllers::Bride(), "isThrow", P::Trigger},
+        {AnimatorControllers::Bride(), "Throw", P::Trigger},
+        {AnimatorControllers::Bride(), "Attack", P::Trigger},
+        {AnimatorControllers::BrideBody(), "Shit", P::Bool},
+        {AnimatorControllers::Groom(), "isWalking", P::Bool},
+        {AnimatorControllers::Groom(), "Clapping", P::Bool},
+        {AnimatorControllers::Groom(), "Kiss", P::Trigger},
+        {AnimatorControllers::Catcher(), "Catch", P::Trigger},
+        {AnimatorControllers::Horse(), "Run", P::Bool},
+        {AnimatorControllers::Pickup(), "Close", P::Trigger},
+        {AnimatorControllers::Wings(), "Close", P::Trigger},
+        {AnimatorControllers::Obstacle(), "Action", P::Trigger},
+        {AnimatorControllers::Standings(), "standing", P::Int},
     };
     for (const Case& c : cases) {
         int i = c.controller->FindParameter(c.name);
@@ -49,10 +61,12 @@ TEST(StandardControllers, BrideFollowsTheRaceFlagsAndTriggers) {
         const char* expected;
     };
     const Step steps[] = {
-        {"isRunning", true, "Run"},      {"isJogging", true, "Jog"},   {"isJogging", false, "Run"},
-        {"ObstacleHit", true, "ObstacleHit"}, {"isFalling", true, "Fall"}, {"isFalling", false, "Run"},
-        {"Angel", true, "Angel"},        {"Angel", false, "Run"},      {"isRunning", false, "Idle"},
-        {"isWalking", true, "Walk"},     {"Kiss", true, "Kiss"},
+        {"isRunning", true, "Run"},   {"isJogging", true, "Jog"},
+        {"isJogging", false, "Run"},  {"ObstacleHit", true, "ObstacleHit"},
+        {"isFalling", true, "Fall"},  {"isFalling", false, "Run"},
+        {"Angel", true, "Angel"},     {"Angel", false, "Run"},
+        {"isRunning", false, "Idle"}, {"isWalking", true, "Walk"},
+        {"Kiss", true, "Kiss"},
     };
     for (const Step& s : steps) {
         const auto& params = anim->controller()->parameters();
@@ -67,17 +81,35 @@ TEST(StandardControllers, BrideFollowsTheRaceFlagsAndTriggers) {
     }
 }
 
-TEST(StandardControllers, ObstacleHitReturnsToTheRun) {
-    RigFixture f;
-    GameObject* bride = f.MakeCharacter();
-    auto* anim = bride->AddComponent<Animator>(AnimatorControllers::Bride());
-    anim->SetBool("isRunning", true);
-    f.Frames(20);
-    anim->SetTrigger("ObstacleHit");
-    f.Frames(2);
-    EXPECT_EQ(anim->currentStateName(), "ObstacleHit");
-    f.Frames(60);
-    EXPECT_EQ(anim->currentStateName(), "Run");
+// A one-shot plays to its end even when the flags already say where to go
+// afterwards (the veil's rotor spins once, then she flies).
+TEST(StandardControllers, OneShotsPlayOutThenFollowTheFlags) {
+    struct Case {
+        const char* flag;
+        const char* trigger;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"isRunning", "ObstacleHit", "Run"},
+        {"isFlying", "Helicopter", "Fly"},
+        {"isFlying", "ObstacleHit", "Fly"},
+        {"isRunning", "Attack", "Run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.flag) + " + " + c.trigger);
+        RigFixture f;
+        GameObject* bride = f.MakeCharacter();
+        auto* anim = bride->AddComponent<Animator>(AnimatorControllers::Bride());
+        f.Frames(2);
+        anim->SetBool(c.flag, true);
+        anim->SetTrigger(c.trigger);
+        f.Frames(2);
+        EXPECT_EQ(anim->currentStateName(), c.trigger);
+        f.Frames(20);  // a third of a second: still in the one-shot
+        EXPECT_EQ(anim->currentStateName(), c.trigger);
+        f.Frames(60);
+        EXPECT_EQ(anim->currentStateName(), c.after);
+    }
 }
 
 TEST(StandardControllers, ShitDirtiesTheBodyAndCleansItAgain) {

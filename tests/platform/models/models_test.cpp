@@ -160,7 +160,7 @@ TEST_F(BrideModel, HasEveryOutfitPartWithTheRightStart) {
         {BrideParts::Hair3, false, "Head"},
         {BrideParts::Hair4, false, "Head"},
         {BrideParts::Crown, false, "Head"},
-        {BrideParts::AngelWings, false, "Chest"},
+        {BrideParts::AngelWings, false, nullptr},
         {BrideParts::HelicopterRotor, false, "Head"},
         {BrideParts::NameFlag, true, "Hips"},
     };
@@ -240,6 +240,53 @@ TEST_F(BrideModel, AccessoriesSitWhereTheyBelong) {
     EXPECT_GT(wings.size().x, 0.6f);
     Bounds veil = PartBounds(bride, Part(BrideParts::Veil));
     EXPECT_LT(veil.min.z, Bone("Head").z - 0.1f);
+}
+
+// The clips bend bones from a rest pose with the arms down and swing the
+// wings on bones of their own; an A-pose or rigid wings would break them.
+TEST_F(BrideModel, RestPoseIsTheOneTheClipsBendFrom) {
+    for (const char* side : {".L", ".R"}) {
+        SCOPED_TRACE(side);
+        Vector3 arm = Bone(std::string("Hand") + side) - Bone(std::string("UpperArm") + side);
+        EXPECT_LT(Vector3::Angle(arm, Vector3::down()), 10.0f);
+    }
+    for (const auto& b : bride.skeleton.bones) EXPECT_EQ(b.localRotation, Quaternion::identity()) << b.name;
+    const int left = bride.skeleton.Find("Wing.L"), right = bride.skeleton.Find("Wing.R");
+    ASSERT_GE(left, 0);
+    ASSERT_GE(right, 0);
+    EXPECT_EQ(bride.skeleton.bones[left].parent, bride.skeleton.Find("Chest"));
+    const MeshData& wings = Part(BrideParts::AngelWings).mesh;
+    ASSERT_EQ(wings.boneIndices.size(), wings.positions.size());
+    for (size_t v = 0; v < wings.positions.size(); ++v) {
+        ASSERT_EQ(wings.boneIndices[v][0], wings.positions[v].x < 0 ? left : right) << v;
+        ASSERT_EQ(wings.boneWeights[v][0], 1.0f);
+    }
+}
+
+// The flag picture goes on the cloth upright, and unmirrored from either side.
+TEST_F(BrideModel, FlagClothShowsItsPictureUpright) {
+    const MeshData& flag = Part(BrideParts::NameFlag).mesh;
+    ASSERT_GE(flag.submeshes.size(), 2u);
+    for (float facing : {1.0f, -1.0f}) {
+        SCOPED_TRACE(facing > 0 ? "seen from in front of her" : "seen from behind her");
+        std::vector<uint32_t> face;
+        for (uint32_t i : flag.submeshes[1])
+            if (flag.normals[i].z * facing > 0.5f) face.push_back(i);
+        ASSERT_FALSE(face.empty());
+        uint32_t top = face[0], bottom = face[0], left = face[0], right = face[0];
+        for (uint32_t i : face) {
+            if (flag.positions[i].y > flag.positions[top].y) top = i;
+            if (flag.positions[i].y < flag.positions[bottom].y) bottom = i;
+            if (flag.positions[i].x < flag.positions[left].x) left = i;
+            if (flag.positions[i].x > flag.positions[right].x) right = i;
+        }
+        EXPECT_LT(flag.uvs[top].y, flag.uvs[bottom].y);  // v = 0 is the picture's top row
+        // A viewer in front of her has +x on the left; one behind her, on the right.
+        if (facing > 0)
+            EXPECT_GT(flag.uvs[left].x, flag.uvs[right].x);
+        else
+            EXPECT_LT(flag.uvs[left].x, flag.uvs[right].x);
+    }
 }
 
 TEST_F(BrideModel, DressedForTheRaceStaysLight) {
