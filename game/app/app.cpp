@@ -164,7 +164,7 @@ int RunApp(const AppOptions& o) {
     renderer.AddOverlay(&serviceOverlays);
     if (o.screenshot) renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
     engine::SdlEventSource events(input);
-    window.AddEventListener([&events](const SDL_Event& e) { events.Handle(e); });
+    events.Listen(window);
     engine::RunLimits limits = Limits(o, watch);
     auto base = limits.afterFrame;
     limits.afterFrame = [&] {

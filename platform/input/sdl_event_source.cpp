@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/app/window.h"
 #include "platform/core/screen.h"
 #include "platform/input/input_module.h"
 
@@ -88,6 +89,10 @@ void SdlEventSource::Handle(const SDL_Event& e) {
         default:
             break;
     }
+}
+
+void SdlEventSource::Listen(Window& window) {
+    window.AddEventListener([this](const SDL_Event& e) { Handle(e); });
 }
 
 }  // namespace engine

@@ -11,11 +11,15 @@ union SDL_Event;
 namespace engine {
 
 class InputModule;
+class Window;
 
 class SdlEventSource {
 public:
     explicit SdlEventSource(InputModule& input) : input_(input) {}
     void Handle(const SDL_Event& event);
+    // Takes every event of the window from now on; keeps SDL out of the
+    // caller's code.
+    void Listen(Window& window);
 
 private:
     InputModule& input_;
