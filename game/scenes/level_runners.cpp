@@ -192,13 +192,19 @@ void BuildObstacle(GameObject* o, const std::string& model) {
         MakePart(FindBelow(o, "Frame"), {2, 1.3f, 0.7f}, f);
         MakePart(FindBelow(o, "Blades"), {1.6f, 0.5f, 0.5f}, f);
     } else if (model == "MotherInLaw") {
-        // She stands in a spot of her own whose animation answers hers.
-        GameObject* spot = engine::World::Current().CreateObject(o->name + "Spot");
+        // She stands in a spot of her own whose animation answers hers; the
+        // object between them turns to face the bride, so her own animation
+        // plays on the model below it.
+        engine::World& w = engine::World::Current();
+        GameObject* spot = w.CreateObject(o->name + "Spot");
         spot->transform()->localPosition = o->transform()->localPosition;
         auto* spotAnim = spot->AddComponent<engine::Animator>(engine::AnimatorControllers::Obstacle());
-        o->transform()->SetParent(spot->transform(), true);
-        o->AddComponent<engine::BoxCollider>(Vector3{1.2f, 1.8f, 1.2f}, Vector3{0, 0.9f, 0})->isTrigger = true;
-        auto* f = o->AddComponent<ObstacleControllerForce>();
+        GameObject* facing = w.CreateObject(o->name + "Facing", spot->transform());
+        o->transform()->SetParent(facing->transform(), false);
+        o->transform()->localPosition = Vector3::zero();
+        o->transform()->localRotation = Quaternion::identity();
+        facing->AddComponent<engine::BoxCollider>(Vector3{1.2f, 1.8f, 1.2f}, Vector3{0, 0.9f, 0})->isTrigger = true;
+        auto* f = facing->AddComponent<ObstacleControllerForce>();
         f->obstacleType = ObstacleType::MIL;
         f->anim = anim;
         f->parentAnim = spotAnim;
