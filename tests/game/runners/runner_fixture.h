@@ -14,6 +14,8 @@
 #include "game/runners/controller_player.h"
 #include "game/runners/ground_detection.h"
 #include "game/scenes/game_operations.h"
+#include "game/services/config_debug.h"
+#include "game/services/sdk_first_init.h"
 #include "game/settings/sfx_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controllers.h"
@@ -37,6 +39,8 @@ using namespace engine;
 inline void ResetRunnerState() {
     LevelController::ResetLevelValues();
     SfxManager::ResetInstance();
+    ConfigDebug::ResetInstance();
+    SdkFirstInit::ResetInstance();
     LevelResults().Clear();
     Time::Reset();
     Physics::ResetSettings();
