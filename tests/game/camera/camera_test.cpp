@@ -1,3 +1,5 @@
+#include "platform/render/camera.h"
+
 #include <gtest/gtest.h>
 
 #include "game/camera/ab_test_controller.h"
@@ -8,7 +10,6 @@
 #include "game/flow/level_controller.h"
 #include "game/flow/touch_down.h"
 #include "platform/core/time.h"
-#include "platform/render/camera.h"
 #include "platform/scene/world.h"
 
 namespace game {

@@ -1,8 +1,9 @@
+#include "game/app/autopilot_steering.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "game/app/autopilot_steering.h"
 #include "platform/scene/world.h"
 
 namespace game {
