@@ -188,3 +188,30 @@ TEST_F(RunnerTest, FloorContactEndsAJumpButNotAFlight) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(RunnerTest, GroundAlignmentFollowsASlopeAndLeavesHerAloneOverAGap) {
+    GameObject* slope = Box("slope", {0, -0.5f, 0}, {10, 1, 10}, "Floor");
+    slope->transform()->localRotation = Quaternion::Euler(-10, 0, 0);  // rising toward +z
+    ControllerPlayer* p = MakePlayer({0, 0.1f, 0});
+    Frames(2);
+    Quaternion before = p->transform()->rotation();
+    for (int i = 0; i < 120; ++i) {
+        p->GroundNormal();
+        Frames(1);
+    }
+    EXPECT_NEAR(Vector3::Angle(p->transform()->up(), slope->transform()->up()), 0, 0.5f);
+    EXPECT_GT(Quaternion::Angle(before, p->transform()->rotation()), 9);
+
+    ControllerPlayer* overGap = MakePlayer({20, 3, 0}, 8);
+    overGap->transform()->SetRotation(Quaternion::Euler(0, 30, 0));
+    Frames(2);
+    Quaternion turned = overGap->transform()->rotation();
+    overGap->GroundNormal();
+    EXPECT_EQ(overGap->transform()->rotation(), turned);
+}
+
+}  // namespace
+}  // namespace game::testing
