@@ -1,7 +1,10 @@
 #include "game/app/autopilot.h"
 
 #include "game/app/ui_press.h"
+#include "game/flow/level_controller.h"
+#include "game/runners/controller_player.h"
 #include "game/scenes/level_screen.h"
+#include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/input/input_module.h"
 #include "platform/scene/world.h"
@@ -11,13 +14,73 @@ namespace game {
 
 namespace {
 constexpr engine::PointerId kFinger{99, 0};  // the bot's own finger, apart from scripted ones
-}
+constexpr engine::PointerId kSteeringFinger{99, 1};
+// Where the steering finger rests, as screen fractions (lower middle, clear of the buttons).
+constexpr float kSteerX = 0.5f, kSteerY = 0.25f, kSteerMargin = 0.1f;
+}  // namespace
 
 const std::vector<std::string>& Autopilot::ButtonsInOrder() {
     namespace n = screen_names;
     static const std::vector<std::string> names = {n::kOkButton,   n::kNextButton,  n::kRetryButton,
                                                    n::kPlayButton, n::kPlayButton2, n::kStartArea};
     return names;
+}
+
+const std::vector<std::string>& Autopilot::RaceButtons() {
+    namespace n = screen_names;
+    static const std::vector<std::string> names = {n::kOkButton, n::kNextButton, n::kRetryButton};
+    return names;
+}
+
+bool Autopilot::Racing() const {
+    auto* player = world_.FindObjectOfType<ControllerPlayer>();
+    return player && player->activate && player->enabled() && LevelController::gameRunning;
+}
+
+bool Autopilot::TapFirst(const std::vector<std::string>& names, double now) {
+    for (const std::string& name : names) {
+        engine::Button* b = FindPressableButton(world_, name);
+        if (!b) continue;
+        auto at = ScreenCentre(*b);
+        if (!at) continue;
+        input_.PointerDown(kFinger, *at);
+        lastPosition_ = *at;
+        fingerDown_ = true;
+        lastTapAt_ = now;
+        return true;
+    }
+    return false;
+}
+
+void Autopilot::LiftSteeringFinger() {
+    if (!steering_) return;
+    input_.PointerUp(kSteeringFinger, steerAt_);
+    steering_ = false;
+}
+
+void Autopilot::Steer() {
+    auto* player = world_.FindObjectOfType<ControllerPlayer>();
+    if (trackScene_ != player) {
+        steeringPlan_.ReadTrack(world_);
+        trackScene_ = player;
+    }
+    float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    if (!steering_) {
+        steerAt_ = {w * kSteerX, h * kSteerY};
+        input_.PointerDown(kSteeringFinger, steerAt_);
+        steering_ = true;
+        return;
+    }
+    engine::Transform* t = player->transform();
+    float dx = steeringPlan_.DragPixels(t->position(), t->forward(), player->rotateSpeed);
+    float x = steerAt_.x + dx;
+    if (x < w * kSteerMargin || x > w * (1 - kSteerMargin)) {
+        // Out of room: lift the finger (she stops turning) and put it back in the middle next frame.
+        LiftSteeringFinger();
+        return;
+    }
+    steerAt_.x = x;
+    input_.PointerMove(kSteeringFinger, steerAt_);
 }
 
 void Autopilot::AfterFrame() {
@@ -27,18 +90,21 @@ void Autopilot::AfterFrame() {
         fingerDown_ = false;
         return;
     }
-    if (now - lastTapAt_ < kPauseBetweenTaps) return;
-    for (const std::string& name : ButtonsInOrder()) {
-        engine::Button* b = FindPressableButton(world_, name);
-        if (!b) continue;
-        auto at = ScreenCentre(*b);
-        if (!at) continue;
-        input_.PointerDown(kFinger, *at);
-        lastPosition_ = *at;
-        fingerDown_ = true;
-        lastTapAt_ = now;
+    if (Racing()) {
+        // A panel in the middle of the race (an instruction) comes first.
+        if (FindPressableButton(world_, screen_names::kOkButton) ||
+            FindPressableButton(world_, screen_names::kNextButton) ||
+            FindPressableButton(world_, screen_names::kRetryButton)) {
+            LiftSteeringFinger();
+            if (now - lastTapAt_ >= kPauseBetweenTaps) TapFirst(RaceButtons(), now);
+            return;
+        }
+        Steer();
         return;
     }
+    LiftSteeringFinger();
+    if (now - lastTapAt_ < kPauseBetweenTaps) return;
+    TapFirst(ButtonsInOrder(), now);
 }
 
 }  // namespace game

@@ -1,11 +1,14 @@
 // A bot that plays as a person would, through the real input path: it taps
 // the buttons it sees (OK on an instruction, next after a win, retry after a
-// loss, then the start button) at their place on the screen.
+// loss, then the start button) at their place on the screen, and during the
+// race keeps a finger on the screen, dragging it to steer the bride toward
+// the next point ahead along the track.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "game/app/autopilot_steering.h"
 #include "platform/core/vector.h"
 
 namespace engine {
@@ -26,12 +29,24 @@ public:
     static const std::vector<std::string>& ButtonsInOrder();
     static constexpr double kPauseBetweenTaps = 0.5;  // real seconds, as a person would
 
+    // Buttons that may come up during the race; the bot lifts its steering finger for them.
+    static const std::vector<std::string>& RaceButtons();
+
 private:
+    bool Racing() const;
+    bool TapFirst(const std::vector<std::string>& names, double now);
+    void Steer();
+    void LiftSteeringFinger();
+
     engine::World& world_;
     engine::InputModule& input_;
     bool fingerDown_ = false;
     double lastTapAt_ = -1e9;
     engine::Vector2 lastPosition_;
+    bool steering_ = false;
+    engine::Vector2 steerAt_;
+    const void* trackScene_ = nullptr;  // the player whose track the steering has read
+    AutopilotSteering steeringPlan_;
 };
 
 }  // namespace game

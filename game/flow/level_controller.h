@@ -37,6 +37,7 @@ public:
     bool isBonusLevel = false;
     engine::GameObject* feverParent = nullptr;
     engine::GameObject* bg = nullptr;
+    bool isFinishedAI = false;  // an AI runner has won: set by the finish rules at the finish line
     engine::GameObject* claimx3_BTN = nullptr;
     engine::Text* currentLevelTxt = nullptr;
     engine::Text* levelCountTxt = nullptr;

@@ -1,5 +1,6 @@
 #include "game/flow/touch_down.h"
 
+#include "game/camera/camera_start_position.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/show.h"
 #include "platform/scene/world.h"
@@ -17,6 +18,7 @@ void TouchDown::Start() {
 void TouchDown::StartGame() {
     if (started_) return;
     started_ = true;
+    if (auto* intro = engine::FindObjectOfType<CameraStartPosition>()) StartSequence(intro->Delay());
     SetShown(progress, false);
     SetShown(countdown, true);
     SetShown(thisChild, false);

@@ -5,6 +5,7 @@
 #include "game/flow/operation_registry.h"
 #include "game/flow/touch_down.h"
 #include "game/flow/ui_controller.h"
+#include "game/scenes/runner_operations.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void RegisterGameOperations() {
     R::Bind("TouchDown.StartGame", &TouchDown::StartGame);
     R::Bind("Level.LevelEnd", &Level::LevelEnd);
     R::Bind("Level.SetLevelEnd", &Level::SetLevelEnd);
+    RegisterRunnerOperations();
 }
 
 }  // namespace game

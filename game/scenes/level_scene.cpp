@@ -5,6 +5,7 @@
 #include "game/flow/level.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/trigger_events.h"
+#include "game/scenes/level_runners.h"
 #include "game/scenes/services_prefab.h"
 #include "platform/core/debug.h"
 #include "platform/scene/world.h"
@@ -44,6 +45,7 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     BuildServices();
     scene.world = BuildLevelWorld(file);
     scene.screen = BuildLevelScreen(file.isBonusLevel, file.isSwipeControl);
+    scene.runners = BuildLevelRunners(file, scene.world);
 
     engine::GameObject* levelObject = engine::World::Current().CreateObject(screen_names::kLevel);
     scene.level = levelObject->AddComponent<Level>();

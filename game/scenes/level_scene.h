@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/scenes/level_file.h"
+#include "game/scenes/level_runners.h"
 #include "game/scenes/level_screen.h"
 #include "game/scenes/level_world.h"
 
@@ -14,6 +15,7 @@ class Level;
 struct LevelScene {
     LevelWorld world;
     LevelScreen screen;
+    LevelRunners runners;
     Level* level = nullptr;
 };
 

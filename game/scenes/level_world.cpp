@@ -122,8 +122,9 @@ LevelWorld BuildLevelWorld(const LevelFile& level) {
         o->transform()->localRotation = engine::Quaternion::Euler(0, g.at.rotationY, 0);
     }
 
-    for (auto* list : {&level.pickups, &level.obstacles, &level.props})
-        for (const PlacedModel& m : *list) Spawn(CachedModel(m.model), m.name, m.at);
+    for (const PlacedModel& m : level.pickups) Spawn(CachedModel(m.model), m.name, m.at);
+    for (const PlacedModel& m : level.obstacles) out.obstacles.push_back(Spawn(CachedModel(m.model), m.name, m.at));
+    for (const PlacedModel& m : level.props) Spawn(CachedModel(m.model), m.name, m.at);
 
     for (const TriggerVolume& t : level.triggers) {
         GameObject* o = Node(t.name, t.position, nullptr);

@@ -4,6 +4,8 @@
 // pickups, obstacles and props, the trigger volumes, the camera and the sun.
 #pragma once
 
+#include <vector>
+
 #include "game/scenes/level_file.h"
 
 namespace engine {
@@ -17,6 +19,7 @@ struct LevelWorld {
     engine::GameObject* kissPoint = nullptr;
     engine::GameObject* groom = nullptr;
     engine::GameObject* finish = nullptr;
+    std::vector<engine::GameObject*> obstacles;  // in the file's order
 };
 
 // Inside the current build scope. Trigger volumes get their events later,

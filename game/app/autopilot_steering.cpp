@@ -1,0 +1,49 @@
+#include "game/app/autopilot_steering.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/mathf.h"
+#include "platform/scene/world.h"
+
+namespace game {
+
+using engine::Vector3;
+
+void AutopilotSteering::ReadTrack(const engine::World& world) {
+    points_.clear();
+    next_ = 0;
+    if (engine::GameObject* waypoints = world.Find("Waypoints"))
+        for (engine::Transform* w : waypoints->transform()->children()) points_.push_back(w->position());
+    for (const char* name : {"FinishPoint", "KissPoint"})
+        if (engine::GameObject* o = world.Find(name)) points_.push_back(o->transform()->position());
+}
+
+float AutopilotSteering::YawTo(Vector3 forward, Vector3 to) {
+    Vector3 f(forward.x, 0, forward.z), d(to.x, 0, to.z);
+    if (f.sqrMagnitude() < 1e-8f || d.sqrMagnitude() < 1e-8f) return 0;
+    float cross = Vector3::Cross(f, d).y;  // positive when `to` is to her right
+    return std::atan2(cross, Vector3::Dot(f, d)) * engine::Mathf::Rad2Deg;
+}
+
+float AutopilotSteering::DragPixels(Vector3 position, Vector3 forward, float rotateSpeed) {
+    auto flatDistance = [](Vector3 a, Vector3 b) { return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z}); };
+    // Pass points that are close or already behind her along the track.
+    while (next_ + 1 < points_.size()) {
+        Vector3 p = points_[next_];
+        Vector3 along = next_ > 0 ? points_[next_] - points_[next_ - 1] : points_[next_ + 1] - points_[next_];
+        bool behind = Vector3::Dot(p - position, {along.x, 0, along.z}) < 0;
+        if (flatDistance(p, position) > kReachDistance && !behind) break;
+        ++next_;
+    }
+    if (points_.empty()) return 0;
+    float turn = std::clamp(YawTo(forward, points_[next_] - position) * kTurnGain, -kMaxTurn, kMaxTurn);
+    if (std::fabs(turn) < kDeadZoneTurn) {
+        wiggle_ = !wiggle_;
+        float pixels = kRestingTurn * (101 - rotateSpeed);
+        return wiggle_ ? pixels : -pixels;
+    }
+    return turn * (101 - rotateSpeed);
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+// How the bot steers the bride: which point of the track it heads for and
+// how far it drags its finger this frame to turn her toward it. The drag
+// turns her by pixels ÷ (101 − rotateSpeed) degrees every frame until the
+// finger moves again, so the bot moves its finger a little every frame.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/vector.h"
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+class AutopilotSteering {
+public:
+    // The points ahead along the track: the level's waypoints, then the finish line and the kiss point.
+    void ReadTrack(const engine::World& world);
+    bool hasTrack() const { return !points_.empty(); }
+
+    // The horizontal drag in pixels for this frame, for a bride at `position`
+    // facing `forward` with that steering sensitivity.
+    float DragPixels(engine::Vector3 position, engine::Vector3 forward, float rotateSpeed);
+
+    // Degrees to turn (positive: to her right) from `forward` toward `to`, on the ground plane.
+    static float YawTo(engine::Vector3 forward, engine::Vector3 to);
+
+    static constexpr float kReachDistance = 3;     // a point this close counts as passed
+    static constexpr float kTurnGain = 0.2f;       // share of the heading error turned per frame
+    static constexpr float kMaxTurn = 3;           // degrees per frame
+    static constexpr float kDeadZoneTurn = 0.12f;  // below this, hold course
+    static constexpr float kRestingTurn = 0.05f;   // degrees: moves the finger without turning her
+
+private:
+    std::vector<engine::Vector3> points_;
+    size_t next_ = 0;
+    bool wiggle_ = false;
+};
+
+}  // namespace game

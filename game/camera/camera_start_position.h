@@ -1,0 +1,32 @@
+// The intro framing: holds the main camera at the level's intro pose while
+// the start screen is up, and after the start tap glides it to its race pose
+// and hands it back to the follow behaviour. Removed when the glide ends.
+#pragma once
+
+#include "platform/scene/behaviour.h"
+
+namespace game {
+
+class SimpleFollowCam;
+class TouchDown;
+
+class CameraStartPosition : public engine::Behaviour {
+public:
+    SimpleFollowCam* simpleFollowCam = nullptr;
+    TouchDown* touchDown = nullptr;
+    engine::Transform* camRef = nullptr;
+    bool lerp = false;
+    float lerpTime = 2.5f;
+    float currentLerpTime = 0;
+
+    static constexpr float kHoldAfterTap = 0.5f;
+    static constexpr float kSnapDistance = 0.1f;
+
+    void Update() override;
+
+    void Activate();
+    // Run by the start area when the player taps start.
+    engine::Sequence Delay();
+};
+
+}  // namespace game

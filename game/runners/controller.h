@@ -1,0 +1,84 @@
+// The shared record of every bride on the track: identity, speeds, vertical
+// motion, race and finish state, and the speed events (boost, slow-down,
+// stop, attack, fever speed) through which the rest of the game acts on a
+// runner. The per-frame movement belongs to the subclasses.
+#pragma once
+
+#include <string>
+
+#include "game/runners/behavior_type.h"
+#include "platform/core/vector.h"
+#include "platform/scene/behaviour.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace game {
+
+class LevelController;
+class GroundDetection;
+
+class Controller : public engine::Behaviour {
+public:
+    std::string controllerName;
+    engine::Animator* animator = nullptr;
+    engine::GameObject* crown = nullptr;
+    LevelController* levelController = nullptr;
+    bool onGround = false;
+    bool jump = false;
+    int32_t controllerId = 0;
+    float speed = 0;
+    float currentSpeed = 0;
+    engine::Vector2 movementForce;
+    engine::Vector2 movementForceSmooth;
+    GroundDetection* groundDetection = nullptr;
+    engine::Vector3 tempMove;
+    float jumpForce = 0;
+    BehaviorType behaviorType = BehaviorType::Floor;
+    engine::Vector3 moveVector;
+    engine::Vector3 gravity;
+    bool activate = false;
+    float finishDistance = 0;
+    bool isBouqetCollected = false;
+    float vSpeed = 0;
+    bool isFever = false;
+    bool boostActive = false;
+    float waitTime = 2;
+
+    // The speed events' values, whatever the runner's own `speed` is.
+    static constexpr float kBoostBase = 8, kBoostFactor = 1.25f, kBoostHold = 2;
+    static constexpr float kObstacleSpeed = 3, kObstacleHold = 1.25f;
+    static constexpr float kStopSpeed = 0.5f, kStopHold = 1.25f;
+    static constexpr float kFlowerSpeed = 4, kFlowerHold = 0.3f;
+    static constexpr float kFeverSpeed = 15, kFeverSeconds = 4;
+    static constexpr float kDecayStep = 0.02f, kDecaySeconds = 1.5f;
+    static constexpr float kGroundRay = 0.5f, kGroundTurn = 2.5f;
+    static constexpr float kGroomDelay = 0.25f;
+
+    void OnEnable() override;
+    void OnControllerColliderHit(const engine::ControllerColliderHit& hit) override;
+
+    void GroundNormal();
+    void SetGround();
+    void SetSpace();  // for scene events: nothing in code calls it
+    virtual void SetFinishParameter();
+    void SetFinishLose();
+
+    void SetBoost(float boostAmount);
+    void SetSlowObstacle();
+    void StopPlayer();
+    void FlowerAttack();
+    void AngelBoost();
+
+protected:
+    void HideGroundDetector();
+
+private:
+    void StartHold(float newSpeed, float hold);
+    engine::Sequence Hold();
+    engine::Sequence Decay();
+    engine::Sequence FeverSpeed();
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/runners/obstacle_controller.h"
+
+#include "game/flow/ui_controller.h"
+#include "game/runners/controller.h"
+#include "platform/anim/animator.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/world.h"
+#include "platform/sdk/haptics.h"
+
+namespace game {
+
+void ObstacleController::OnEnable() {
+    rb = GetComponent<engine::Rigidbody>();
+    col = GetComponent<engine::Collider>();
+    uIController = engine::FindObjectOfType<UIController>();
+}
+
+void ObstacleController::OnTriggerEnter(engine::Collider* other) {
+    if (!other || !other->gameObject()->CompareTag("Bridge") || active) return;
+    auto* runner = other->gameObject()->GetComponent<Controller>();
+    if (!runner || runner->controllerId != 0) return;
+    if (uIController && uIController->haptic) uIController->haptic->PlaySuccess();
+    if (runner->animator) runner->animator->SetTrigger("ObstacleHit");
+    runner->SetSlowObstacle();
+    if (col) col->isTrigger = false;
+    if (rb) rb->isKinematic = false;
+}
+
+}  // namespace game
