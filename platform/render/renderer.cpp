@@ -652,13 +652,33 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
         const Mesh::Gpu& gpu = e.mesh->Upload(r.context, r.instanceBuffer);
         glBindVertexArray(gpu.vao);
         BindInstanceAttributes(r.instanceBuffer, i);
-        GLsizei count = static_cast<GLsizei>(gpu.count[e.submesh]);
-        if (count > 0) {
-            glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                                    reinterpret_cast<void*>(static_cast<uintptr_t>(gpu.first[e.submesh]) * 4),
+        auto draw = [&](uint32_t first, uint32_t count) {
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                                    reinterpret_cast<void*>(static_cast<uintptr_t>(first) * 4),
                                     static_cast<GLsizei>(run));
             ++stats_.drawCalls;
-            stats_.triangles += count / 3 * static_cast<int>(run);
+            stats_.triangles += static_cast<int>(count / 3) * static_cast<int>(run);
+        };
+        const auto& chunks = gpu.chunks[e.submesh];
+        if (run == 1 && !d.skinned && !chunks.empty()) {
+            // One large object: only its tiles in view, neighbours in one call.
+            const float meshRadius = e.mesh->boundsRadius();
+            const float scale = meshRadius > 0 ? d.radius / meshRadius : 1;
+            const float margin = m->shading == Shading::Water ? std::fabs(settings.waveHeight) : 0;
+            uint32_t first = 0, count = 0;
+            for (const Mesh::Chunk& c : chunks) {
+                if (!SphereVisible(planes, d.world.MultiplyPoint3x4(c.center), c.radius * scale + margin)) continue;
+                if (count > 0 && first + count == c.first) {
+                    count += c.count;
+                    continue;
+                }
+                if (count > 0) draw(first, count);
+                first = c.first, count = c.count;
+            }
+            if (count > 0) draw(first, count);
+            stats_.instances += 1;
+        } else if (gpu.count[e.submesh] > 0) {
+            draw(gpu.first[e.submesh], gpu.count[e.submesh]);
             stats_.instances += static_cast<int>(run);
         }
         i += run;
