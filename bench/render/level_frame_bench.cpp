@@ -1,7 +1,9 @@
 // Frame time of a level-sized scene on this machine's software renderer:
 // 300 track pieces over water, 150 diamonds and pickups, four rigged
 // runners, sparkles, and a full-screen overlay of a few hundred quads.
-// Arguments: width, height, shadows on/off.
+// Arguments: width, height, shadows on/off. The 108 × 192 row has almost
+// no pixels: it shows what the frame costs before rasterisation (vertex
+// work and submission on the calling thread, the shadow map).
 //
 // ALTAR_BENCH_SHOT=file.png saves one frame of the scene for review;
 // NO_UI=1 and NO_WATER=1 leave those out, to see what each costs.
@@ -166,6 +168,7 @@ void LevelFrame(benchmark::State& state) {
 
 BENCHMARK(LevelFrame)
     ->ArgNames({"w", "h", "shadows"})
+    ->Args({108, 192, 1})
     ->Args({540, 960, 0})
     ->Args({540, 960, 1})
     ->Args({1080, 1920, 0})

@@ -1,6 +1,7 @@
 #include "platform/render/mesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/render/gl.h"
@@ -33,6 +34,61 @@ void Mesh::Release() {
 namespace {
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// Reorders the triangles of indices[first, end) into tiles on the grid of
+// the submesh's two longest axes, and returns the tiles with their bounds.
+std::vector<Mesh::Chunk> Tile(std::vector<uint32_t>& indices, size_t first, const std::vector<GpuVertex>& verts) {
+    const size_t end = indices.size(), triangles = (end - first) / 3;
+    std::vector<Mesh::Chunk> out;
+    if (triangles <= Mesh::kChunkedAbove) return out;
+    auto centroid = [&](size_t t) {
+        const size_t k = first + t * 3;
+        return (verts[indices[k]].position + verts[indices[k + 1]].position + verts[indices[k + 2]].position) / 3.0f;
+    };
+    Vector3 lo = centroid(0), hi = lo;
+    for (size_t t = 1; t < triangles; ++t) {
+        Vector3 c = centroid(t);
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y), std::min(lo.z, c.z)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y), std::max(hi.z, c.z)};
+    }
+    const float ext[3] = {hi.x - lo.x, hi.y - lo.y, hi.z - lo.z};
+    int axis[3] = {0, 1, 2};
+    std::sort(axis, axis + 3, [&](int a, int b) { return ext[a] > ext[b]; });
+    const int a = axis[0], b = axis[1];
+    const float tiles = static_cast<float>(triangles) / Mesh::kChunkTriangles;
+    const float ratio = ext[b] > 0 ? ext[a] / ext[b] : tiles;
+    const int na = std::clamp(static_cast<int>(std::round(std::sqrt(tiles * ratio))), 1, 64);
+    const int nb = std::clamp(static_cast<int>(std::round(tiles / na)), 1, 64);
+    auto coord = [](const Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
+    auto cell = [&](float v, float l, float e, int n) {
+        return e > 0 ? std::clamp(static_cast<int>((v - l) / e * n), 0, n - 1) : 0;
+    };
+    std::vector<std::vector<uint32_t>> buckets(static_cast<size_t>(na * nb));
+    for (size_t t = 0; t < triangles; ++t) {
+        Vector3 c = centroid(t);
+        int i = cell(coord(c, a), coord(lo, a), ext[a], na), j = cell(coord(c, b), coord(lo, b), ext[b], nb);
+        auto& bucket = buckets[static_cast<size_t>(i * nb + j)];
+        bucket.insert(bucket.end(), indices.begin() + static_cast<ptrdiff_t>(first + t * 3),
+                      indices.begin() + static_cast<ptrdiff_t>(first + t * 3 + 3));
+    }
+    size_t at = first;
+    for (const auto& bucket : buckets) {
+        if (bucket.empty()) continue;
+        Vector3 blo = verts[bucket[0]].position, bhi = blo;
+        for (uint32_t i : bucket) {
+            const Vector3& p = verts[i].position;
+            blo = {std::min(blo.x, p.x), std::min(blo.y, p.y), std::min(blo.z, p.z)};
+            bhi = {std::max(bhi.x, p.x), std::max(bhi.y, p.y), std::max(bhi.z, p.z)};
+        }
+        Mesh::Chunk chunk{static_cast<uint32_t>(at), static_cast<uint32_t>(bucket.size()), (blo + bhi) * 0.5f, 0};
+        for (uint32_t i : bucket)
+            chunk.radius = std::max(chunk.radius, Vector3::Distance(verts[i].position, chunk.center));
+        std::copy(bucket.begin(), bucket.end(), indices.begin() + static_cast<ptrdiff_t>(at));
+        at += bucket.size();
+        out.push_back(chunk);
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -88,6 +144,7 @@ const Mesh::Gpu& Mesh::Upload(uint64_t contextId, uint32_t instanceBuffer) {
             }
         }
         gpu_.count.push_back(static_cast<uint32_t>(indices.size()) - gpu_.first.back());
+        gpu_.chunks.push_back(Tile(indices, gpu_.first.back(), verts));
     }
 
     glGenVertexArrays(1, &gpu_.vao);

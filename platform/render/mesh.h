@@ -29,11 +29,21 @@ public:
     float boundsRadius() const { return radius_; }
 
     // Renderer side: ensures the GPU copy exists in the current context.
+    // A large submesh (a sea, a terrain) is stored as tiles, each with its
+    // own bounds, so the parts out of view can be left out of the draw.
+    struct Chunk {
+        uint32_t first, count;  // in indices
+        Vector3 center;         // bounding sphere, mesh space
+        float radius;
+    };
     struct Gpu {
         uint32_t vao = 0, vbo = 0, ibo = 0;
-        std::vector<uint32_t> first, count;  // per submesh, in indices
+        std::vector<uint32_t> first, count;      // per submesh, in indices
+        std::vector<std::vector<Chunk>> chunks;  // per submesh; empty when it is small
         uint64_t context = 0;
     };
+    static constexpr size_t kChunkTriangles = 128;  // about this many per tile
+    static constexpr size_t kChunkedAbove = 4096;   // triangles in a submesh before it is tiled
     const Gpu& Upload(uint64_t contextId, uint32_t instanceBuffer);
     void Release();
 

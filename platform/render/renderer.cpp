@@ -78,6 +78,10 @@ uint64_t Fingerprint(const Image& img) {
     return h;
 }
 
+// Half the width of a shadow's soft edge, in world units: what a 2048 map
+// over 45 units gave, kept whatever the map's size.
+constexpr float kShadowSoftness = 0.9f * 45.0f / 2048.0f;
+
 struct ParticleVertex {
     float center[3];
     float corner[4];
@@ -90,15 +94,17 @@ struct ParticleVertex {
 struct Renderer::Impl {
     uint64_t context = 0;
     bool es = false;
-    GlProgram sky, particle, overlay;
+    GlProgram sky, particle, overlay, overlayPlain;
     std::string version;
     // Scene shader variants by shading, skinning, shadows and depth-only.
     std::unordered_map<int, std::unique_ptr<GlProgram>> variants;
     uint64_t pass = 0;
     bool variantFailed = false;
 
-    GlProgram* Variant(Shading shading, bool skinned, bool shadows, bool depthOnly) {
-        int key = static_cast<int>(shading) | (skinned ? 4 : 0) | (shadows ? 8 : 0) | (depthOnly ? 16 : 0);
+    GlProgram* Variant(Shading shading, bool skinned, bool shadows, bool depthOnly, bool textured = false) {
+        if (depthOnly) textured = false;
+        int key = static_cast<int>(shading) | (skinned ? 4 : 0) | (shadows ? 8 : 0) | (depthOnly ? 16 : 0) |
+                  (textured ? 32 : 0);
         auto it = variants.find(key);
         if (it != variants.end()) return it->second.get();
         std::string defines = version + "\n";
@@ -107,6 +113,7 @@ struct Renderer::Impl {
                                                : "#define LIT\n";
         if (skinned) defines += "#define SKINNED\n";
         if (shadows) defines += "#define SHADOWS\n";
+        if (textured) defines += "#define TEXTURED\n";
         auto p = std::make_unique<GlProgram>();
         if (!p->Build(defines, shaders::kSceneVertex, depthOnly ? shaders::kDepthFragment : shaders::kSceneFragment,
                       "scene variant " + std::to_string(key))) {
@@ -118,6 +125,7 @@ struct Renderer::Impl {
     GLuint emptyVao = 0, instanceBuffer = 0;
     GLuint shadowFbo = 0, shadowTexture = 0;
     int shadowSize = 0;
+    float shadowSpread = 0;  // the soft-edge tap offset, in shadow map units
     GLuint whiteTexture = 0;
     GLuint particleVao = 0, particleVbo = 0;
     GLuint overlayVao = 0, overlayVbo = 0;
@@ -256,7 +264,8 @@ bool Renderer::Init() {
         !impl->Variant(Shading::Lit, false, false, true) || !impl->Variant(Shading::Water, false, true, false) ||
         !impl->sky.Build(v, kSkyVertex, kSkyFragment, "sky") ||
         !impl->particle.Build(v, kParticleVertex, kParticleFragment, "particles") ||
-        !impl->overlay.Build(v, kOverlayVertex, kOverlayFragment, "overlay")) {
+        !impl->overlay.Build(v, kOverlayVertex, kOverlayFragment, "overlay") ||
+        !impl->overlayPlain.Build(v, kOverlayVertex, kOverlayPlainFragment, "plain overlay")) {
         gl::ActiveContext() = 0;
         impl->context = 0;  // leave the half-built objects to the context
         return false;
@@ -439,6 +448,7 @@ void Renderer::RenderShadows(const Camera& camera) {
     Matrix4 view = Matrix4::View(center, rot);
     Matrix4 proj = Matrix4::Orthographic(-half, half, -half, half, -range * 1.5f, range * 1.5f);
     r.lightViewProj = proj * view;
+    r.shadowSpread = kShadowSoftness / range;
 
     glBindFramebuffer(GL_FRAMEBUFFER, r.shadowFbo);
     glViewport(0, 0, size, size);
@@ -563,10 +573,9 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
             SetRgb(prog.Uniform("uAmbientSky"), settings.ambientSky, settings.ambientIntensity);
             SetRgb(prog.Uniform("uAmbientGround"), settings.ambientGround, settings.ambientIntensity);
             glUniform1f(prog.Uniform("uShadowStrength"), r.shadowStrength);
-            glUniform2f(prog.Uniform("uShadowTexel"), 1.0f / std::max(r.shadowSize, 1),
-                        1.0f / std::max(r.shadowSize, 1));
+            glUniform2f(prog.Uniform("uShadowSpread"), r.shadowSpread, r.shadowSpread);
             glUniform3f(prog.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
-            glUniform1i(prog.Uniform("uFog"), settings.fog ? 1 : 0);
+            glUniform1f(prog.Uniform("uFog"), settings.fog ? 1.0f : 0.0f);
             SetRgb(prog.Uniform("uFogColor"), settings.fogColor);
             glUniform2f(prog.Uniform("uFogRange"), settings.fogStart,
                         std::max(settings.fogEnd, settings.fogStart + 0.01f));
@@ -609,7 +618,8 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
                 glDepthMask(GL_TRUE);
             }
         }
-        GlProgram* variant = r.Variant(shadowPass ? Shading::Lit : m->shading, d.skinned, r.shadowsOn, shadowPass);
+        GlProgram* variant = r.Variant(shadowPass ? Shading::Lit : m->shading, d.skinned, r.shadowsOn, shadowPass,
+                                       m->texture != nullptr);
         if (!variant) {
             i += run;
             continue;
@@ -621,9 +631,8 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
             if (!shadowPass) {
                 SetColor(prog.Uniform("uColor"), m->color);
                 SetColor(prog.Uniform("uEmission"), m->emissionColor);
-                glUniform1f(prog.Uniform("uRim"), m->rimGlow);
-                glUniform1i(prog.Uniform("uHasTexture"), m->texture ? 1 : 0);
-                glBindTexture(GL_TEXTURE_2D, r.TextureFor(m->texture.get()));
+                glUniform1f(prog.Uniform("uRim"), std::max(m->rimGlow, 0.0f));
+                if (m->texture) glBindTexture(GL_TEXTURE_2D, r.TextureFor(m->texture.get()));
                 if (m->doubleSided)
                     glDisable(GL_CULL_FACE);
                 else
@@ -643,13 +652,33 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
         const Mesh::Gpu& gpu = e.mesh->Upload(r.context, r.instanceBuffer);
         glBindVertexArray(gpu.vao);
         BindInstanceAttributes(r.instanceBuffer, i);
-        GLsizei count = static_cast<GLsizei>(gpu.count[e.submesh]);
-        if (count > 0) {
-            glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                                    reinterpret_cast<void*>(static_cast<uintptr_t>(gpu.first[e.submesh]) * 4),
+        auto draw = [&](uint32_t first, uint32_t count) {
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                                    reinterpret_cast<void*>(static_cast<uintptr_t>(first) * 4),
                                     static_cast<GLsizei>(run));
             ++stats_.drawCalls;
-            stats_.triangles += count / 3 * static_cast<int>(run);
+            stats_.triangles += static_cast<int>(count / 3) * static_cast<int>(run);
+        };
+        const auto& chunks = gpu.chunks[e.submesh];
+        if (run == 1 && !d.skinned && !chunks.empty()) {
+            // One large object: only its tiles in view, neighbours in one call.
+            const float meshRadius = e.mesh->boundsRadius();
+            const float scale = meshRadius > 0 ? d.radius / meshRadius : 1;
+            const float margin = m->shading == Shading::Water ? std::fabs(settings.waveHeight) : 0;
+            uint32_t first = 0, count = 0;
+            for (const Mesh::Chunk& c : chunks) {
+                if (!SphereVisible(planes, d.world.MultiplyPoint3x4(c.center), c.radius * scale + margin)) continue;
+                if (count > 0 && first + count == c.first) {
+                    count += c.count;
+                    continue;
+                }
+                if (count > 0) draw(first, count);
+                first = c.first, count = c.count;
+            }
+            if (count > 0) draw(first, count);
+            stats_.instances += 1;
+        } else if (gpu.count[e.submesh] > 0) {
+            draw(gpu.first[e.submesh], gpu.count[e.submesh]);
             stats_.instances += static_cast<int>(run);
         }
         i += run;
@@ -720,10 +749,13 @@ void Renderer::RenderOverlays(int w, int h) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    r.overlay.Use();
-    glUniform2f(r.overlay.Uniform("uScreen"), static_cast<float>(w), static_cast<float>(h));
+    for (GlProgram* p : {&r.overlayPlain, &r.overlay}) {
+        p->Use();
+        glUniform2f(p->Uniform("uScreen"), static_cast<float>(w), static_cast<float>(h));
+    }
     glUniform1i(r.overlay.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
+    const GlProgram* current = &r.overlay;
     glBindVertexArray(r.overlayVao);
     glBindBuffer(GL_ARRAY_BUFFER, r.overlayVbo);
     std::vector<Vertex2D> verts;
@@ -752,7 +784,10 @@ void Renderer::RenderOverlays(int w, int h) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex2D)), verts.data(),
                      GL_STREAM_DRAW);
         for (const Run& run : runs) {
-            glBindTexture(GL_TEXTURE_2D, r.TextureFor(run.image));
+            GLuint texture = r.TextureFor(run.image);
+            const GlProgram* program = texture == r.whiteTexture ? &r.overlayPlain : &r.overlay;
+            if (program != current) (current = program)->Use();
+            if (program == &r.overlay) glBindTexture(GL_TEXTURE_2D, texture);
             glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
             ++stats_.drawCalls;
             stats_.triangles += static_cast<int>(run.count / 3);

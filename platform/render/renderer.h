@@ -32,7 +32,7 @@ struct RenderSettings {
     float ambientIntensity = 0.55f;
     bool shadows = true;        // the light's own setting must allow them too
     float shadowDistance = 45;  // world units covered by the shadow map, ahead of the camera
-    int shadowMapSize = 2048;
+    int shadowMapSize = 1024;   // texels a side; the soft edge keeps its width in the world at any size
     float waveHeight = 0.12f, waveLength = 6, waveSpeed = 1.2f;
 };
 

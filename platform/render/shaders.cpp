@@ -2,6 +2,11 @@
 
 namespace engine::shaders {
 
+// Lighting that varies smoothly over a surface (sun, hemisphere ambient,
+// fog, the water's sky reflection) is worked out per vertex; only the
+// shadow lookup and the picture stay per pixel. The software rasteriser
+// pays for every instruction on every pixel, and a portrait screen has two
+// million of them against a few thousand vertices.
 const char* const kSceneVertex = R"(
 precision highp float;
 precision highp int;
@@ -17,26 +22,50 @@ layout(location = 8) in vec4 aModel2;
 layout(location = 9) in vec4 aModel3;
 
 uniform mat4 uViewProj;
-uniform mat4 uLightViewProj;
+uniform mat4 uLightViewProj;  // orthographic: w stays 1
 #ifdef SKINNED
 uniform mat4 uBones[48];
 #endif
 uniform float uTime;
 uniform vec3 uWave;  // height, length, speed
 
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uSunDirection;  // toward the sun
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPosition;
+uniform float uFog;  // 1 on, 0 off
+uniform vec2 uFogRange;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+
 out vec4 vColor;
 out vec2 vUv;
-out vec4 vShadow;
+out vec3 vShadow;  // position in the shadow map, depth bias applied
+out vec4 vLight;   // n·sun, n.y, n·toward camera, fog amount
+#ifdef WATER
+out vec3 vBody;   // the water body's light, less what the reflection takes
+out vec3 vAdd;    // reflected sky and crests
+out vec3 vGlint;  // the sun's glint, dimmed by shadow per pixel
+#endif
 
-// Two crossing swells and a ripple: calm, never repeating visibly.
-float WaveHeight(vec2 p) {
+// Two crossing swells and a ripple: calm, never repeating visibly. The
+// height and its slope come from one evaluation (sines and cosines of the
+// same phases) rather than three samples of the height.
+vec3 Wave(vec2 p) {
     float k = 6.2831853 / uWave.y;
     float t = uTime * uWave.z;
-    return uWave.x * (sin(dot(p, vec2(0.8, 0.6)) * k + t) * 0.6 +
-                      sin(dot(p, vec2(-0.5, 0.87)) * k * 1.7 + t * 1.3) * 0.3 +
-                      sin(dot(p, vec2(0.2, -0.98)) * k * 3.1 + t * 2.1) * 0.1);
+    vec2 d0 = vec2(0.8, 0.6) * k, d1 = vec2(-0.5, 0.87) * (k * 1.7), d2 = vec2(0.2, -0.98) * (k * 3.1);
+    vec3 phase = vec3(dot(p, d0) + t, dot(p, d1) + t * 1.3, dot(p, d2) + t * 2.1);
+    vec3 amp = uWave.x * vec3(0.6, 0.3, 0.1);
+    vec3 s = sin(phase) * amp, c = cos(phase) * amp;
+    vec2 slope = d0 * c.x + d1 * c.y + d2 * c.z;
+    return vec3(s.x + s.y + s.z, slope);
+}
+
+vec3 Sky(vec3 dir) {
+    float t = clamp(dir.y, 0.0, 1.0);
+    return mix(uSkyHorizon, uSkyTop, smoothstep(0.0, 0.4, t));
 }
 
 void main() {
@@ -61,19 +90,38 @@ void main() {
 #endif
 #ifdef WATER
     {
-        float e = 0.15;
-        float h = WaveHeight(world.xz);
-        float hx = WaveHeight(world.xz + vec2(e, 0.0));
-        float hz = WaveHeight(world.xz + vec2(0.0, e));
-        world.y += h;
-        normal = normalize(vec3(h - hx, e, h - hz));
+        vec3 w = Wave(world.xz);
+        world.y += w.x;
+        normal = vec3(-w.y, 1.0, -w.z);
     }
 #endif
-    vWorld = world.xyz;
-    vNormal = normal;
+    vec3 n = normalize(normal);
+    vec3 toCamera = normalize(uCameraPosition - world.xyz);
+    float ndl = dot(n, uSunDirection);
+    float fog = uFog * clamp((distance(world.xyz, uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    vLight = vec4(ndl, n.y, dot(n, toCamera), fog);
+#ifdef WATER
+    {
+        // Turquoise body, sky reflected at grazing angles, a soft sun
+        // glint, lighter crests. Powers by multiplication: pow is a log
+        // and an exp.
+        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        float facing = 1.0 - max(dot(n, toCamera), 0.0);
+        float fresnel = facing * facing * facing;
+        vec3 r = reflect(-toCamera, n);
+        vBody = (ambient + uSunColor * max(ndl, 0.0) * 0.5) * (1.0 - fresnel * 0.6);
+        vAdd = Sky(r) * (fresnel * 0.6) + vec3(0.08) * smoothstep(0.6, 1.0, n.y) * (1.0 - fresnel);
+        float g = max(dot(r, uSunDirection), 0.0);
+        float g4 = g * g;
+        g4 *= g4;
+        float g8 = g4 * g4, g16 = g8 * g8, g32 = g16 * g16;
+        vGlint = uSunColor * (g32 * g16 * g8 * g4 * 0.5);  // g^60
+    }
+#endif
     vColor = aColor;
     vUv = aUv;
-    vShadow = uLightViewProj * world;
+    float bias = 0.0015 + 0.002 * (1.0 - clamp(ndl, 0.0, 1.0));
+    vShadow = (uLightViewProj * world).xyz * 0.5 + 0.5 - vec3(0.0, 0.0, bias);
     gl_Position = uViewProj * world;
 }
 )";
@@ -82,95 +130,87 @@ const char* const kSceneFragment = R"(
 precision highp float;
 precision highp int;
 precision highp sampler2DShadow;
-in vec3 vWorld;
-in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
-in vec4 vShadow;
+in vec3 vShadow;
+in vec4 vLight;
+#ifdef WATER
+in vec3 vBody;
+in vec3 vAdd;
+in vec3 vGlint;
+#endif
 layout(location = 0) out vec4 outColor;
 
-// One of LIT, UNLIT, WATER is defined; SHADOWS when the sun casts them.
-// Variants, not uniform branches: the software rasteriser would pay for
-// every branch on every pixel.
+// One of LIT, UNLIT, WATER is defined; SHADOWS when the sun casts them,
+// TEXTURED when the material has a picture. Variants, not uniform
+// branches: the software rasteriser would pay for every branch on every
+// pixel.
 uniform vec4 uColor;
 uniform vec4 uEmission;
-uniform int uHasTexture;
+#ifdef TEXTURED
 uniform sampler2D uTexture;
+#endif
 uniform float uRim;
 uniform int uReceiveShadows;
 
-uniform vec3 uSunDirection;  // toward the sun
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
-uniform vec2 uShadowTexel;
-
-uniform vec3 uCameraPosition;
-uniform int uFog;
+uniform vec2 uShadowSpread;  // tap offset in map units: a fixed width in the world
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-uniform vec3 uSkyTop;
-uniform vec3 uSkyHorizon;
 
 // Four hardware-filtered taps (each already a 2 × 2 blend): soft edges at
 // a cost the software rasteriser can carry over a full portrait screen.
-float Shadow(vec3 n) {
+// The taps sit a fixed distance apart in the world, so the softness does
+// not change with the map's size.
+float Shadow() {
 #ifndef SHADOWS
     return 1.0;
 #else
     if (uReceiveShadows == 0) return 1.0;
-    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    vec3 p = vShadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float bias = 0.0015 + 0.002 * (1.0 - clamp(dot(n, uSunDirection), 0.0, 1.0));
-    vec2 o = uShadowTexel * 0.9;
-    float sum = texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z - bias)) +
-                texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z - bias)) +
-                texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z - bias)) +
-                texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z - bias));
+#ifdef WATER
+    // Shade on water is faint and its edge is broken by the waves: one
+    // filtered tap is enough there.
+    return texture(uShadowMap, p);
+#else
+    vec2 o = uShadowSpread;
+    float sum = texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z));
     return sum * 0.25;
 #endif
-}
-
-vec3 Sky(vec3 dir) {
-    float t = clamp(dir.y, 0.0, 1.0);
-    return mix(uSkyHorizon, uSkyTop, smoothstep(0.0, 0.4, t));
+#endif
 }
 
 void main() {
     vec4 base = vColor * uColor;
-    if (uHasTexture == 1) base *= texture(uTexture, vUv);
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 toCamera = normalize(uCameraPosition - vWorld);
+#ifdef TEXTURED
+    base *= texture(uTexture, vUv);
+#endif
+    // Back faces (double-sided cloth) are lit as seen from their side.
+    float side = gl_FrontFacing ? 1.0 : -1.0;
     vec3 color;
-#ifdef UNLIT
+#if defined(UNLIT)
     color = base.rgb;
+#elif defined(WATER)
+    float shadow = mix(1.0, Shadow(), uShadowStrength);
+    color = base.rgb * vBody * mix(0.8, 1.0, shadow) + vAdd + vGlint * shadow;
 #else
-    float shadow = mix(1.0, Shadow(n), uShadowStrength);
-    float ndl = max(dot(n, uSunDirection), 0.0);
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-#ifdef WATER
-    // Water: turquoise body, sky reflected at grazing angles, a soft sun
-    // glint, lighter crests.
-    float fresnel = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0);
-    vec3 r = reflect(-toCamera, n);
-    vec3 body = base.rgb * (ambient + uSunColor * ndl * 0.5) * mix(0.8, 1.0, shadow);
-    color = mix(body, Sky(r), fresnel * 0.6);
-    float glint = pow(max(dot(r, uSunDirection), 0.0), 60.0);
-    color += uSunColor * glint * 0.5 * shadow;
-    color += vec3(0.08) * smoothstep(0.6, 1.0, n.y) * (1.0 - fresnel);
-#else
+    float shadow = mix(1.0, Shadow(), uShadowStrength);
+    float ndl = max(vLight.x * side, 0.0);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, vLight.y * side * 0.5 + 0.5);
     color = base.rgb * (ambient + uSunColor * ndl * shadow);
 #endif
-#endif
-    color += uEmission.rgb;
-    if (uRim > 0.0) color += uEmission.rgb * uRim * pow(1.0 - max(dot(n, toCamera), 0.0), 2.0) + vec3(uRim * 0.15);
-    if (uFog == 1) {
-        float f = clamp((distance(vWorld, uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-        color = mix(color, uFogColor, f);
-    }
+    // Rim and fog without branches: every pixel would run the branch's
+    // body anyway.
+    float edge = 1.0 - max(vLight.z * side, 0.0);
+    color += uEmission.rgb * (1.0 + uRim * edge * edge) + vec3(uRim * 0.15);
+    color = mix(color, uFogColor, vLight.w);
     outColor = vec4(color, base.a);
 }
 )";
@@ -183,26 +223,28 @@ void main() { outColor = vec4(1.0); }
 
 const char* const kSkyVertex = R"(
 precision highp float;
-out vec2 vNdc;
+uniform mat4 uInverseViewProj;
+out vec3 vRay;
 void main() {
-    // One triangle over the whole screen.
+    // One triangle over the whole screen. The view ray (far point minus
+    // near point) is linear across the screen, so it is found per corner
+    // and only normalised per pixel.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    vec4 a = uInverseViewProj * vec4(p, -1.0, 1.0);
+    vec4 b = uInverseViewProj * vec4(p, 1.0, 1.0);
+    vRay = b.xyz / b.w - a.xyz / a.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
 precision highp float;
-in vec2 vNdc;
+in vec3 vRay;
 layout(location = 0) out vec4 outColor;
-uniform mat4 uInverseViewProj;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 void main() {
-    vec4 a = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 dir = normalize(vRay);
     float t = clamp(dir.y, 0.0, 1.0);
     vec3 c = mix(uSkyHorizon, uSkyTop, smoothstep(0.0, 0.4, t));
     // Below the horizon the haze stays peach, a touch deeper.
@@ -300,6 +342,15 @@ in vec4 vColor;
 layout(location = 0) out vec4 outColor;
 uniform sampler2D uTexture;
 void main() { outColor = texture(uTexture, vUv) * vColor; }
+)";
+
+// Plain colour quads (most of a UI) skip the texture fetch.
+const char* const kOverlayPlainFragment = R"(
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+layout(location = 0) out vec4 outColor;
+void main() { outColor = vColor; }
 )";
 
 }  // namespace engine::shaders

@@ -13,5 +13,6 @@ extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
 extern const char* const kOverlayVertex;
 extern const char* const kOverlayFragment;
+extern const char* const kOverlayPlainFragment;
 
 }  // namespace engine::shaders

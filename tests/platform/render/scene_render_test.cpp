@@ -127,6 +127,33 @@ TEST_F(KnownScene, SkinnedMeshFollowsItsBone) {
     EXPECT_FALSE(Blueish(img.At(int(rest.x), int(rest.y))));
 }
 
+// A ground big enough to be drawn in tiles: the camera, low and turned
+// aside, sees part of it; what it sees has no holes, what it does not see
+// is not sent.
+TEST_F(KnownScene, LargeMeshesDrawOnlyTheTilesInViewWithoutHoles) {
+    Build();
+    cube->gameObject()->SetActive(false);
+    renderer.settings.shadows = false;
+    MeshRenderer* ground = world.Find("Ground")->GetComponent<MeshRenderer>();
+    ground->mesh = Mesh::Create(Primitives::Plane(100, 100, 80));  // 12 800 triangles
+    ground->transform()->localScale = {2, 1, 2};
+    ground->transform()->localPosition = {30, 0, 20};
+    struct View {
+        Vector3 position, lookAt;
+    };
+    for (View v : {View{{0, 2, -8}, {0, 1, 0}}, View{{5, 0.6f, 3}, {20, 0.2f, -10}}, View{{-60, 1, 100}, {0, 0, 0}}}) {
+        camera->transform()->localPosition = v.position;
+        camera->transform()->LookAt(v.lookAt);
+        PixelImage img = Frame();
+        EXPECT_LT(renderer.stats().triangles, 12800 * 3 / 4);
+        // The lower third lies on the ground everywhere.
+        int holes = 0;
+        for (int y = 0; y < kHeight / 3; ++y)
+            for (int x = 0; x < kWidth; ++x) holes += !Greenish(img.At(x, y));
+        EXPECT_EQ(holes, 0) << "from " << v.position.x << "," << v.position.z;
+    }
+}
+
 TEST_F(KnownScene, WaterWavesMoveWithTime) {
     Build();
     cube->gameObject()->SetActive(false);
