@@ -110,6 +110,17 @@ Material* SceneRenderer::MaterialForSlot(int slot) const {
     return materials_[std::min<size_t>(slot, materials_.size() - 1)].get();
 }
 
+Mesh* SceneRenderer::MeshForScreenHeight(float screenHeight) const {
+    Mesh* best = mesh.get();
+    float bestThreshold = 0;
+    for (const MeshLod& lod : lods)
+        if (lod.mesh && screenHeight < lod.screenHeight && (bestThreshold == 0 || lod.screenHeight < bestThreshold)) {
+            best = lod.mesh.get();
+            bestThreshold = lod.screenHeight;
+        }
+    return best;
+}
+
 // ---- SkinnedMeshRenderer ----
 
 void SkinnedMeshRenderer::CaptureBindPose() {

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-Mesh::Mesh(MeshData data) : data_(std::move(data)) {
+Mesh::Mesh(MeshData data, size_t tileAbove) : data_(std::move(data)), tileAbove_(tileAbove) {
     if (data_.positions.empty()) return;
     Vector3 lo = data_.positions[0], hi = lo;
     for (auto& p : data_.positions) {
@@ -37,10 +37,11 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) 
 
 // Reorders the triangles of indices[first, end) into tiles on the grid of
 // the submesh's two longest axes, and returns the tiles with their bounds.
-std::vector<Mesh::Chunk> Tile(std::vector<uint32_t>& indices, size_t first, const std::vector<GpuVertex>& verts) {
+std::vector<Mesh::Chunk> Tile(std::vector<uint32_t>& indices, size_t first, const std::vector<GpuVertex>& verts,
+                              size_t tileAbove) {
     const size_t end = indices.size(), triangles = (end - first) / 3;
     std::vector<Mesh::Chunk> out;
-    if (triangles <= Mesh::kChunkedAbove) return out;
+    if (triangles == 0 || triangles <= tileAbove) return out;
     auto centroid = [&](size_t t) {
         const size_t k = first + t * 3;
         return (verts[indices[k]].position + verts[indices[k + 1]].position + verts[indices[k + 2]].position) / 3.0f;
@@ -144,7 +145,7 @@ const Mesh::Gpu& Mesh::Upload(uint64_t contextId, uint32_t instanceBuffer) {
             }
         }
         gpu_.count.push_back(static_cast<uint32_t>(indices.size()) - gpu_.first.back());
-        gpu_.chunks.push_back(Tile(indices, gpu_.first.back(), verts));
+        gpu_.chunks.push_back(Tile(indices, gpu_.first.back(), verts, tileAbove_));
     }
 
     glGenVertexArrays(1, &gpu_.vao);

@@ -5,6 +5,7 @@
 // objects be drawn in one instanced call.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -15,11 +16,15 @@ namespace engine {
 
 class Mesh {
 public:
-    explicit Mesh(MeshData data);
+    // `tileAbove`: triangles a submesh may have before it is stored as
+    // tiles (see Gpu); 0 tiles every submesh, as merged static scenery wants.
+    explicit Mesh(MeshData data, size_t tileAbove = kChunkedAbove);
     ~Mesh();
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
-    static std::shared_ptr<Mesh> Create(MeshData data) { return std::make_shared<Mesh>(std::move(data)); }
+    static std::shared_ptr<Mesh> Create(MeshData data, size_t tileAbove = kChunkedAbove) {
+        return std::make_shared<Mesh>(std::move(data), tileAbove);
+    }
 
     const MeshData& data() const { return data_; }
     int submeshCount() const { return static_cast<int>(data_.submeshes.size()); }
@@ -49,6 +54,7 @@ public:
 
 private:
     MeshData data_;
+    size_t tileAbove_;
     Vector3 center_;
     float radius_ = 0;
     Gpu gpu_;

@@ -144,6 +144,7 @@ struct Renderer::Impl {
         Matrix4 world;
         Vector3 center;
         float radius;
+        float scale;  // the largest of the pose's axis scales
         bool skinned;
     };
     std::vector<Drawable> drawables;
@@ -162,6 +163,9 @@ struct Renderer::Impl {
     Material defaultMaterial;
 
     Matrix4 lightViewProj;
+    // The view that picks each object's level of detail: the camera being
+    // drawn, or for the shadow map the camera it is made for.
+    Matrix4 lodViewProj;
     bool shadowsOn = false;
     Vector3 sunDirection = Vector3(0.3f, 0.8f, -0.5f).normalized();
     Color sunColor = Color::white();
@@ -365,8 +369,9 @@ void Renderer::Render() {
         float sx = Vector3(m.at(0, 0), m.at(1, 0), m.at(2, 0)).magnitude();
         float sy = Vector3(m.at(0, 1), m.at(1, 1), m.at(2, 1)).magnitude();
         float sz = Vector3(m.at(0, 2), m.at(1, 2), m.at(2, 2)).magnitude();
-        r.drawables.push_back({sr, m, m.MultiplyPoint3x4(sr->mesh->boundsCenter()),
-                               sr->mesh->boundsRadius() * std::max({sx, sy, sz}), skinned});
+        const float scale = std::max({sx, sy, sz});
+        r.drawables.push_back(
+            {sr, m, m.MultiplyPoint3x4(sr->mesh->boundsCenter()), sr->mesh->boundsRadius() * scale, scale, skinned});
     }
 
     // The sun.
@@ -449,6 +454,8 @@ void Renderer::RenderShadows(const Camera& camera) {
     Matrix4 proj = Matrix4::Orthographic(-half, half, -half, half, -range * 1.5f, range * 1.5f);
     r.lightViewProj = proj * view;
     r.shadowSpread = kShadowSoftness / range;
+    const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(std::max(Screen::height(), 1));
+    r.lodViewProj = camera.projectionMatrix(aspect) * camera.worldToCameraMatrix();
 
     glBindFramebuffer(GL_FRAMEBUFFER, r.shadowFbo);
     glViewport(0, 0, size, size);
@@ -470,6 +477,7 @@ void Renderer::RenderCamera(const Camera& camera, int w, int h) {
     const float aspect = static_cast<float>(w) / static_cast<float>(h);
     Matrix4 viewProj = camera.projectionMatrix(aspect) * camera.worldToCameraMatrix();
     Vector3 eye = camera.transform()->position();
+    r.lodViewProj = viewProj;
 
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags) {
@@ -516,21 +524,38 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
     const auto planes = FrustumPlanes(viewProj);
     const uint64_t pass = ++r.pass;
 
+    // How tall a sphere of radius 1 at clip depth w looks, as a share of the
+    // view's height: this row's length over w (1 / tan of half the fov).
+    const Matrix4& lv = r.lodViewProj;
+    const float lodFactor = Vector3(lv.at(1, 0), lv.at(1, 1), lv.at(1, 2)).magnitude();
+    // Past the fog's end everything is the fog's colour, as the water under
+    // it is, so such objects are left out; the water itself stays, it is
+    // what shows the fog out to the horizon.
+    const bool fogCull = !shadowPass && settings.fog && settings.fogCulling;
+    const float fogEnd = std::max(settings.fogEnd, settings.fogStart + 0.01f);
+
     // What is seen, sorted so identical mesh + material pairs sit together.
     r.entries.clear();
     for (size_t i = 0; i < r.drawables.size(); ++i) {
         const auto& d = r.drawables[i];
         if (shadowPass && !d.renderer->castShadows) continue;
         if (!d.skinned && !SphereVisible(planes, d.center, d.radius)) continue;
-        for (int sub = 0; sub < d.renderer->mesh->submeshCount(); ++sub) {
+        const bool fogged = fogCull && Vector3::Distance(d.center, eye) - d.radius > fogEnd;
+        Mesh* mesh = shadowPass ? d.renderer->shadowMesh.get() : nullptr;
+        if (!mesh) {
+            float w = lv.at(3, 0) * d.center.x + lv.at(3, 1) * d.center.y + lv.at(3, 2) * d.center.z + lv.at(3, 3);
+            mesh = d.renderer->MeshForScreenHeight(w > 1e-4f ? d.radius * lodFactor / w : 1e9f);
+        }
+        for (int sub = 0; sub < mesh->submeshCount(); ++sub) {
             Material* m = d.renderer->MaterialForSlot(sub);
             if (!m) m = &r.defaultMaterial;
             if (shadowPass && (!m->castShadows || m->shading == Shading::Water)) continue;
+            if (fogged && m->shading != Shading::Water) continue;
             // Layer 0 is the opaque world, water last so the track in front
             // hides it early; layer 1 the blended surfaces, after the sky.
             int order = m->transparent() ? 2 : m->shading == Shading::Water ? 1 : 0;
             if (!shadowPass && (order == 2) != (layer == 1)) continue;
-            r.entries.push_back({m, d.renderer->mesh.get(), sub, static_cast<int>(i), order});
+            r.entries.push_back({m, mesh, sub, static_cast<int>(i), order});
         }
     }
     std::sort(r.entries.begin(), r.entries.end(), [&](const Impl::Entry& a, const Impl::Entry& b) {
@@ -662,12 +687,15 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
         const auto& chunks = gpu.chunks[e.submesh];
         if (run == 1 && !d.skinned && !chunks.empty()) {
             // One large object: only its tiles in view, neighbours in one call.
-            const float meshRadius = e.mesh->boundsRadius();
-            const float scale = meshRadius > 0 ? d.radius / meshRadius : 1;
-            const float margin = m->shading == Shading::Water ? std::fabs(settings.waveHeight) : 0;
+            const float scale = d.scale;
+            const bool water = m->shading == Shading::Water;
+            const float margin = water ? std::fabs(settings.waveHeight) : 0;
             uint32_t first = 0, count = 0;
             for (const Mesh::Chunk& c : chunks) {
-                if (!SphereVisible(planes, d.world.MultiplyPoint3x4(c.center), c.radius * scale + margin)) continue;
+                const Vector3 center = d.world.MultiplyPoint3x4(c.center);
+                const float radius = c.radius * scale + margin;
+                if (!SphereVisible(planes, center, radius)) continue;
+                if (fogCull && !water && Vector3::Distance(center, eye) - radius > fogEnd) continue;
                 if (count > 0 && first + count == c.first) {
                     count += c.count;
                     continue;

@@ -27,6 +27,9 @@ struct RenderSettings {
     Color fogColor = Color::Bytes(250, 218, 205);
     float fogStart = 45, fogEnd = 140;
     bool fog = true;
+    // Objects wholly past `fogEnd` are not drawn (they would be the fog's
+    // colour); the water is kept, it carries the fog to the horizon.
+    bool fogCulling = true;
     Color ambientSky = Color::Bytes(200, 215, 240);
     Color ambientGround = Color::Bytes(235, 205, 200);
     float ambientIntensity = 0.55f;

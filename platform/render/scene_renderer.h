@@ -19,11 +19,31 @@ namespace engine {
 
 class Transform;
 
+// A coarser stand-in for a renderer's mesh, drawn once the object looks
+// small: while its bounding sphere spans less than `screenHeight` of the
+// view's height (0.05 = a twentieth of the screen). Same submesh slots as
+// the mesh; a skinned one needs the same bone indices.
+struct MeshLod {
+    std::shared_ptr<Mesh> mesh;
+    float screenHeight = 0;
+};
+
 class SceneRenderer : public Component {
 public:
     std::shared_ptr<Mesh> mesh;
+    // Coarser meshes for when the object is small on screen, in any order;
+    // the smallest threshold the object is under wins. Culling keeps using
+    // `mesh`'s bounds.
+    std::vector<MeshLod> lods;
+    // Drawn into the shadow map instead of the mesh when set: a shadow is
+    // soft and seen from afar, so it rarely needs every triangle.
+    std::shared_ptr<Mesh> shadowMesh;
     bool castShadows = true;
     bool receiveShadows = true;
+
+    // The mesh a camera draws when the object's bounding sphere spans
+    // `screenHeight` of its view.
+    Mesh* MeshForScreenHeight(float screenHeight) const;
 
     const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> list);
