@@ -6,9 +6,11 @@
 // work and submission on the calling thread, the shadow map).
 //
 // ALTAR_BENCH_SHOT=file.png saves one frame of the scene for review;
-// NO_UI=1 and NO_WATER=1 leave those out, to see what each costs.
+// NO_UI=1 and NO_WATER=1 leave those out, to see what each costs; NO_BATCH=1
+// draws the track piece by piece, NO_LOD=1 the full meshes everywhere.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -23,6 +25,7 @@
 #include "platform/render/scene_renderer.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/spawn_model.h"
+#include "platform/render/static_batch.h"
 #include "platform/scene/world.h"
 
 #define GL_GLEXT_PROTOTYPES 1
@@ -33,7 +36,10 @@ namespace {
 
 // A stand-in runner: a skinned body (two slots) on a 16-bone rig, a head
 // and hair on the head bone.
-ModelData Runner(Color dress) {
+// `detail` scales the spheres' segments: 1 for the model, lower for the
+// coarse copy its shadow is drawn with.
+ModelData Runner(Color dress, float detail = 1) {
+    auto segments = [&](int n) { return std::max(4, static_cast<int>(n * detail)); };
     ModelData m;
     m.name = "Runner";
     const char* names[] = {"Hips",       "Spine",  "Chest",      "Neck",       "Head",   "UpperArm.L",
@@ -43,8 +49,8 @@ ModelData Runner(Color dress) {
     for (int i = 0; i < 16; ++i) m.skeleton.bones.push_back({names[i], parents[i], {0, i == 0 ? 1.0f : 0.15f, 0}});
     ModelPart body;
     body.name = "Body";
-    body.mesh = Primitives::Sphere(0.35f, 24, dress);
-    MeshData skirt = Primitives::Sphere(0.45f, 24, Color::white());
+    body.mesh = Primitives::Sphere(0.35f, segments(24), dress);
+    MeshData skirt = Primitives::Sphere(0.45f, segments(24), Color::white());
     body.mesh.Append(skirt, {0, -0.4f, 0}, Quaternion::identity(), {1, 0.8f, 1}, 1);
     for (size_t i = 0; i < body.mesh.positions.size(); ++i) {
         uint8_t b = static_cast<uint8_t>(i % 16);
@@ -54,11 +60,11 @@ ModelData Runner(Color dress) {
     body.slotColors = {dress, Color::white()};
     ModelPart head;
     head.name = "Face";
-    head.mesh = Primitives::Sphere(0.2f, 16, Color::Bytes(250, 215, 195));
+    head.mesh = Primitives::Sphere(0.2f, segments(16), Color::Bytes(250, 215, 195));
     head.bone = 4;
     ModelPart hair;
     hair.name = "Hair";
-    hair.mesh = Primitives::Sphere(0.22f, 12, Color::Bytes(120, 70, 40));
+    hair.mesh = Primitives::Sphere(0.22f, segments(12), Color::Bytes(120, 70, 40));
     hair.bone = 4;
     hair.localPosition = {0, 0.06f, 0.03f};
     m.parts = {body, head, hair};
@@ -102,17 +108,24 @@ void BuildLevel(World& world) {
     if (std::getenv("NO_WATER")) w->gameObject()->SetActive(false);
     w->transform()->localPosition = {0, -0.6f, 150};
 
+    // The track never moves: merged once into a few tiled meshes.
+    GameObject* track = world.CreateObject("Track");
     auto pieceMesh = Mesh::Create(Primitives::Cube(1));
     auto pink = Material::Create(Color::Bytes(255, 180, 205), "Track");
     auto white = Material::Create(Color::Bytes(255, 250, 250), "TrackEdge");
     for (int i = 0; i < 300; ++i) {
-        auto* r = world.CreateObject("Piece")->AddComponent<MeshRenderer>();
+        auto* r = world.CreateObject("Piece", track->transform())->AddComponent<MeshRenderer>();
         r->mesh = pieceMesh;
         r->SetSharedMaterial(i % 3 == 0 ? white : pink);
         r->transform()->localPosition = {float((i % 3) - 1) * 2.0f, -0.25f, float(i / 3) * 2.0f};
         r->transform()->localScale = {2, 0.5f, 2};
     }
+    if (!std::getenv("NO_BATCH")) StaticBatching::Combine(track);
+    // Diamonds far off are a few pixels tall: coarser there, and coarse in
+    // the shadow map throughout.
+    const bool lod = !std::getenv("NO_LOD");
     auto gem = Mesh::Create(Primitives::Sphere(0.25f, 8));
+    auto gemMid = Mesh::Create(Primitives::Sphere(0.25f, 6)), gemFar = Mesh::Create(Primitives::Sphere(0.25f, 4));
     auto cyan = Material::Create(Color::Bytes(120, 240, 255), "Diamond");
     cyan->emissionColor = Color(0.1f, 0.3f, 0.35f);
     cyan->rimGlow = 1;
@@ -121,15 +134,28 @@ void BuildLevel(World& world) {
     for (int i = 0; i < 150; ++i) {
         auto* r = world.CreateObject("Diamond")->AddComponent<MeshRenderer>();
         r->mesh = i % 5 == 0 ? pickup : gem;
+        if (lod && i % 5 != 0) {
+            r->lods = {{gemMid, 0.02f}, {gemFar, 0.008f}};
+            r->shadowMesh = gemFar;
+        }
         r->SetSharedMaterial(i % 5 == 0 ? gold : cyan);
         r->transform()->localPosition = {float((i % 3) - 1) * 1.5f, 0.6f, float(i) * 1.3f + 3};
         if (i % 10 == 0) r->gameObject()->AddComponent<ParticleSystem>(ParticlePreset::Sparkles);
     }
     const Color dresses[] = {Color::Bytes(255, 255, 250), Color::Bytes(255, 170, 200), Color::Bytes(170, 210, 255),
                              Color::Bytes(200, 255, 190)};
+    // A shadow is soft: the runners cast it from spheres of a third the segments.
+    ModelData coarse = Runner(Color::white(), 1.0f / 3);
+    std::vector<std::shared_ptr<Mesh>> shadowParts;
+    for (const ModelPart& part : coarse.parts) shadowParts.push_back(Mesh::Create(part.mesh));
     for (int i = 0; i < 4; ++i) {
-        GameObject* runner = SpawnModel(Runner(dresses[i]));
+        ModelData model = Runner(dresses[i]);
+        GameObject* runner = SpawnModel(model);
         runner->transform()->localPosition = {float(i) * 1.2f - 1.8f, 0, 2.0f + float(i)};
+        if (!lod) continue;
+        for (SceneRenderer* r : runner->GetComponentsInChildren<SceneRenderer>())
+            for (size_t p = 0; p < model.parts.size(); ++p)
+                if (r->gameObject()->name == model.parts[p].name) r->shadowMesh = shadowParts[p];
     }
 }
 
@@ -148,6 +174,7 @@ void LevelFrame(benchmark::State& state) {
         return;
     }
     renderer.settings.shadows = state.range(2) != 0;
+    if (const char* size = std::getenv("SHADOW_MAP")) renderer.settings.shadowMapSize = std::atoi(size);
     world.AddModule(&renderer);
     UiQuads ui;
     if (!std::getenv("NO_UI")) renderer.AddOverlay(&ui);
