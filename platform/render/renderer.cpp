@@ -146,6 +146,7 @@ struct Renderer::Impl {
         float radius;
         float scale;  // the largest of the pose's axis scales
         bool skinned;
+        bool mirrored;  // a negative scale: its triangles wind the other way on screen
     };
     std::vector<Drawable> drawables;
     struct Entry {
@@ -370,8 +371,11 @@ void Renderer::Render() {
         float sy = Vector3(m.at(0, 1), m.at(1, 1), m.at(2, 1)).magnitude();
         float sz = Vector3(m.at(0, 2), m.at(1, 2), m.at(2, 2)).magnitude();
         const float scale = std::max({sx, sy, sz});
-        r.drawables.push_back(
-            {sr, m, m.MultiplyPoint3x4(sr->mesh->boundsCenter()), sr->mesh->boundsRadius() * scale, scale, skinned});
+        const Vector3 ax(m.at(0, 0), m.at(1, 0), m.at(2, 0)), ay(m.at(0, 1), m.at(1, 1), m.at(2, 1)),
+            az(m.at(0, 2), m.at(1, 2), m.at(2, 2));
+        const bool mirrored = Vector3::Dot(Vector3::Cross(ax, ay), az) < 0;
+        r.drawables.push_back({sr, m, m.MultiplyPoint3x4(sr->mesh->boundsCenter()), sr->mesh->boundsRadius() * scale,
+                               scale, skinned, mirrored});
     }
 
     // The sun.
@@ -562,6 +566,8 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
         if (a.order != b.order) return a.order < b.order;
         bool sa = r.drawables[a.drawable].skinned, sb = r.drawables[b.drawable].skinned;
         if (sa != sb) return sa < sb;
+        bool ma = r.drawables[a.drawable].mirrored, mb = r.drawables[b.drawable].mirrored;
+        if (ma != mb) return ma < mb;
         if (a.material != b.material) return a.material < b.material;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.submesh != b.submesh) return a.submesh < b.submesh;
@@ -617,6 +623,7 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
     };
     const Material* boundMaterial = nullptr;
     int boundReceive = -1, blendState = -1;
+    bool frontFlipped = false;
     size_t i = 0;
     while (i < r.entries.size()) {
         const Impl::Entry& e = r.entries[i];
@@ -626,7 +633,8 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
             while (i + run < r.entries.size()) {
                 const Impl::Entry& n = r.entries[i + run];
                 if (n.material != e.material || n.mesh != e.mesh || n.submesh != e.submesh ||
-                    r.drawables[n.drawable].skinned || n.order != e.order ||
+                    r.drawables[n.drawable].skinned || r.drawables[n.drawable].mirrored != d.mirrored ||
+                    n.order != e.order ||
                     r.drawables[n.drawable].renderer->receiveShadows != d.renderer->receiveShadows)
                     break;
                 ++run;
@@ -674,6 +682,7 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
             if (r.bones.empty()) r.bones.push_back(d.world);
             glUniformMatrix4fv(locBones, static_cast<GLsizei>(r.bones.size()), GL_FALSE, r.bones[0].m.data());
         }
+        if (d.mirrored != frontFlipped) glFrontFace((frontFlipped = d.mirrored) ? GL_CCW : GL_CW);
         const Mesh::Gpu& gpu = e.mesh->Upload(r.context, r.instanceBuffer);
         glBindVertexArray(gpu.vao);
         BindInstanceAttributes(r.instanceBuffer, i);
@@ -712,6 +721,7 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
         i += run;
     }
     glBindVertexArray(0);
+    glFrontFace(GL_CW);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);

@@ -165,6 +165,24 @@ TEST_F(DetailScene, StaticBatchLooksTheSameAndIsCulledByTile) {
     EXPECT_TRUE(Greenish(PixelAt(Frame(), frontFace)));
 }
 
+// A cube looks the same mirrored; drawn inside out it would show its far,
+// differently lit faces. Alone and among unmirrored instances of its mesh.
+TEST_F(DetailScene, MirroredObjectsKeepTheirFacesOutward) {
+    auto mesh = Mesh::Create(Primitives::Cube(1));
+    auto mat = Material::Create(Color::Bytes(250, 250, 250));
+    auto* r = AddMesh("Box", mesh, mat, {0, 0.5f, 0}, {1.5f, 1, 1});
+    r->transform()->SetLocalEulerAngles({0, 35, 0});
+    AddMesh("Neighbour", mesh, mat, {3, 0.5f, 2});
+    PixelImage plain = Frame();
+    r->transform()->localScale = {-1.5f, 1, 1};  // the cube mirrored in its own space: the same box
+    PixelImage mirrored = Frame();
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            for (int k = 0; k < 3; ++k) differing += std::abs(int(plain.At(x, y)[k]) - int(mirrored.At(x, y)[k])) > 6;
+    EXPECT_LT(differing, 40);
+}
+
 TEST_F(DetailScene, StaticBatchLeavesSkinnedAndDetailedRenderersAlone) {
     GameObject* root = world.CreateObject("Root");
     auto mat = Material::Create(Color::white());
