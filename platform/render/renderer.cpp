@@ -544,7 +544,7 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
         const auto& d = r.drawables[i];
         if (shadowPass && !d.renderer->castShadows) continue;
         if (!d.skinned && !SphereVisible(planes, d.center, d.radius)) continue;
-        const bool fogged = fogCull && Vector3::Distance(d.center, eye) - d.radius > fogEnd;
+        const bool fogged = fogCull && !d.skinned && Vector3::Distance(d.center, eye) - d.radius > fogEnd;
         Mesh* mesh = shadowPass ? d.renderer->shadowMesh.get() : nullptr;
         if (!mesh) {
             float w = lv.at(3, 0) * d.center.x + lv.at(3, 1) * d.center.y + lv.at(3, 2) * d.center.z + lv.at(3, 3);

@@ -1,5 +1,6 @@
 #include "platform/render/static_batch.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
