@@ -4,6 +4,7 @@
 
 #include "game/flow/level.h"
 #include "game/flow/level_controller.h"
+#include "game/flow/ranking_bar.h"
 #include "game/flow/show.h"
 #include "platform/anim/animator.h"
 #include "platform/core/mathf.h"
@@ -179,14 +180,18 @@ void ControllerPlayer::SetGravity(float _gravity) {
 }
 
 void ControllerPlayer::SetFinishParameter() {
+    if (levelController) levelController->DeActivateAI();
     StartSequence(WinSequence());
     Controller::SetFinishParameter();
 }
 
 engine::Sequence ControllerPlayer::WinSequence() {
+    if (levelController) SetShown(levelController->feverParent, false);
     co_await engine::WaitSeconds{kWinLevelEndDelay};
     if (levelController && levelController->currentL) levelController->currentL->LevelEnd();
+    if (levelController && levelController->rankingBar) SetShown(levelController->rankingBar->gameObject(), false);
     co_await engine::WaitSeconds{kWinCompleteDelay};
+    // Bouquet levels end through the bouquet throw once it exists; until then they end as kiss levels.
     if (levelController && !(levelController->levelFail && levelController->levelFail->activeSelf()))
         levelController->CompleteLevelSetup();
 }
