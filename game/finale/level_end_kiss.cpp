@@ -52,18 +52,21 @@ void LevelEndKiss::WalkToKiss() {
 }
 
 void LevelEndKiss::WalkToCry() {
-    if (!cryPoint || !controller) return;
+    if (!controller) return;
     engine::Transform* t = controller->transform();
-    engine::Transform* spot = cryPoint->transform();
-    t->SetEulerAngles(Vector3::MoveTowards(t->eulerAngles(), spot->eulerAngles(), kCryTurn));
-    t->SetPosition(Vector3::MoveTowards(t->position(), spot->position(), kWalkSpeed * engine::Time::deltaTime()));
-    if (Vector3::Distance(t->position(), spot->position()) >= kArrived) return;
+    // Without a spot of her own she cries where she stands, and the level still ends.
+    engine::Transform* spot = cryPoint ? cryPoint->transform() : nullptr;
+    if (spot) {
+        t->SetEulerAngles(Vector3::MoveTowards(t->eulerAngles(), spot->eulerAngles(), kCryTurn));
+        t->SetPosition(Vector3::MoveTowards(t->position(), spot->position(), kWalkSpeed * engine::Time::deltaTime()));
+        if (Vector3::Distance(t->position(), spot->position()) >= kArrived) return;
+    }
     cry = false;
     if (controller->animator) {
         controller->animator->SetBool("isWalking", false);
         controller->animator->SetTrigger("Cry");
     }
-    t->SetRotation(spot->rotation());
+    if (spot) t->SetRotation(spot->rotation());
     if (controller->controllerId == 0) DelayEnd();
 }
 

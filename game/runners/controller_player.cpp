@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/finale/groom.h"
 #include "game/flow/level.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/ranking_bar.h"
@@ -99,6 +100,10 @@ void ControllerPlayer::ReadDrag() {
     } else if (engine::Input::GetMouseButton(0)) {
         float f = engine::Mathf::Clamp01(kSmoothing * engine::Time::deltaTime());
         movementForceSmooth = engine::Vector2::Lerp(movementForceSmooth, movementForce, f);
+        // Measured only while she is steered: an untouched bride keeps her last distance.
+        if (levelController && levelController->currentL && levelController->currentL->groom)
+            finishDistance = Vector3::Distance(transform()->position(),
+                                               levelController->currentL->groom->transform()->position());
     }
 }
 
