@@ -4,6 +4,7 @@
 #include "game/flow/level_bar.h"
 #include "game/flow/ranking_bar.h"
 #include "game/flow/standings.h"
+#include "game/runners/controller.h"
 #include "game/flow/level_result.h"
 #include "game/flow/show.h"
 #include "game/services/config_debug.h"
@@ -53,6 +54,7 @@ void LevelController::Start() {
     }
     if (isBonusLevel) engine::StoredSettings::Shared().SetInt("currentBonus", 1);
     if (playerNameInput) playerNameInput->SetText(playerName);
+    if (player) player->controllerName = playerName;
     if (FlagNameText) FlagNameText->SetText(playerName);
     engine::Time::SetTargetFrameRate(60);
     if (currentLevelTxt) currentLevelTxt->SetText(std::to_string(levelIndex));

@@ -8,6 +8,8 @@
 #include "game/flow/standings.h"
 #include "game/flow/touch_down.h"
 #include "game/scenes/ui_kit.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/animator_controllers.h"
 #include "platform/scene/world.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -72,8 +74,14 @@ Standings* BuildStandings(engine::Transform* root) {
     GameObject* panel = Hidden(ui::Element(root, "Standings", kCentre, {0, 420}, {700, 420}));
     ui::Panel(panel);
     auto* standings = panel->AddComponent<Standings>();
+    constexpr float kRow = 100;
+    GameObject* highlight = ui::Element(panel->transform(), "Highlight", kCentre, {0, 150}, {660, 90});
+    auto* glow = highlight->AddComponent<engine::UIImage>();
+    glow->sprite = engine::UIArt::RoundedPanel();
+    glow->color = engine::UIArt::kLightPink;
+    standings->animator = panel->AddComponent<engine::Animator>(engine::AnimatorControllers::Standings(kRow));
     for (int k = 0; k < 4; ++k) {
-        float y = 150 - 100.0f * k;
+        float y = 150 - kRow * k;
         engine::Text* name =
             ui::Label(panel->transform(), "StandingName" + std::to_string(k + 1), "", 52, kCentre, {-60, y}, {480, 90});
         name->color = engine::UIArt::kPink;

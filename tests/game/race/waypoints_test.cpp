@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "game/flow/operation_registry.h"
 #include "platform/sdk/random_names.h"
 #include "tests/game/race/race_fixture.h"
 
@@ -129,6 +130,24 @@ TEST_F(WaypointTest, SetPointPutsHerBackBehindTheLeadingCheckpointAndRestartsHer
             EXPECT_FLOAT_EQ(z, 0);
         EXPECT_FLOAT_EQ(ai->transform()->position().y, 0.5f);
     }
+    RandomNames::SetNames({});
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(WaypointTest, ASceneEventCanPutARivalBackOnTheTrack) {
+    RandomNames::SetNames({"Ada"});
+    NavmeshPoint* points = StraightPoints(8);
+    ControllerAI* ai = MakeRival({5, 0, 70}, points);
+    points->crrCheckPoint = points->points[5];
+    ASSERT_TRUE(OperationRegistry::Invoke("WanderingAI.SetPoint", ai->gameObject(), EventArgument{}));
+    EXPECT_EQ(ai->wanderingAI->currentPoint, points->points[5]);
+    EXPECT_LT(ai->transform()->position().z, 40);
+    EXPECT_TRUE(ai->activate);
     RandomNames::SetNames({});
 }
 
