@@ -14,6 +14,7 @@
 #include "platform/core/time.h"
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/physics/character_controller.h"
+#include "platform/scene/game_object.h"
 
 namespace game {
 

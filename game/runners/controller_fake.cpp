@@ -3,6 +3,7 @@
 #include "platform/anim/animator.h"
 #include "platform/core/time.h"
 #include "platform/physics/character_controller.h"
+#include "platform/scene/game_object.h"
 
 namespace game {
 
