@@ -1,7 +1,6 @@
 #include "game/runners/wandering_ai.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "game/flow/level_controller.h"
@@ -28,10 +27,7 @@ namespace {
 
 Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 
-int WallClockMillisecond() {
-    auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
-}
+int WallClockMillisecond() { return static_cast<int>(engine::WallClock::NowMs() % 1000); }
 
 }  // namespace
 
