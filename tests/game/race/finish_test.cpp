@@ -168,5 +168,22 @@ TEST_F(FinishTest, ABrideWithoutACrySpotCriesWhereSheStands) {
     EXPECT_LT(Vector3::Distance(p->transform()->position(), at), 0.05f);
 }
 
+TEST_F(FinishTest, AnAgentRivalStopsAtOnceWhenThePlayerWins) {
+    Build();
+    NavFloor(-20, 40);
+    ControllerPlayer* p = Bride({0, 0.05f, 8});
+    ControllerAI* ada = MakeRival({-1, 0, -6}, points, ControllerType::NavMeshController, "Ada");
+    GiveEnd(ada, cry[1]);
+    stage.lc->controllers.push_back(ada);
+    Go();
+    Until([&] { return !p->activate; });
+    Frames(1);
+    Vector3 at = ada->transform()->position();
+    Seconds(1);
+    EXPECT_LT(Vector3::Distance(ada->transform()->position(), at), 0.05f);
+    EXPECT_FALSE(ada->agent->enabled());
+    EXPECT_EQ(State(ada), "Cry");
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -115,3 +115,53 @@ TEST_F(RivalTest, HerDistanceToTheGroomHoldsWhileThePlayerIsInTheAir) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(RivalTest, ASmackedMoverRivalIsLaunchedHighOnHerFirstAirborneFrame) {
+    Floor(-5, 100);
+    NavmeshPoint* points = StraightPoints(9);
+    ControllerAI* ai = MakeRival({0, 0.05f, 0}, points);
+    LevelController::gameRunning = true;
+    ai->Activate(true);
+    Seconds(0.5);
+    ASSERT_TRUE(ai->cc->isGrounded());
+    ai->characterControllerAI->SetJump();
+    EXPECT_FLOAT_EQ(ai->vSpeed, 5);
+    EXPECT_EQ(ai->gameObject()->layer, ControllerAI::kAirLayer);
+    float top = 0;
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        top = std::max(top, ai->transform()->position().y);
+    }
+    EXPECT_FALSE(ai->characterControllerAI->isSmacked);
+    EXPECT_EQ(ai->currentSpeed, 0);
+    EXPECT_GT(top, 5);  // 20 up against a gravity of 15
+    Seconds(3);
+    EXPECT_TRUE(ai->cc->isGrounded());
+    EXPECT_EQ(ai->gameObject()->layer, ControllerAI::kGroundLayer);
+}
+
+TEST_F(RivalTest, ABumpedAgentRivalIsCarriedByHerMoverUntilSheLands) {
+    Floor(-5, 200);
+    NavFloor(-5, 200);
+    NavmeshPoint* points = StraightPoints(12);
+    ControllerAI* ai = MakeRival({0, 0, 0}, points, ControllerType::NavMeshController);
+    LevelController::gameRunning = true;
+    ai->Activate(true);
+    Seconds(1);
+    ai->Jump(15);
+    EXPECT_TRUE(ai->isControl);
+    EXPECT_FALSE(ai->agent->updatePosition);
+    Frames(10);
+    EXPECT_GT(ai->transform()->position().y, 1);
+    for (int i = 0; i < 240 && ai->isControl; ++i) Frames(1);
+    EXPECT_FALSE(ai->isControl);
+    Frames(2);
+    EXPECT_TRUE(ai->agent->updatePosition);
+    EXPECT_FLOAT_EQ(ai->agent->speed, 7);
+}
+
+}  // namespace
+}  // namespace game::testing
