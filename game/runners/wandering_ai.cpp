@@ -138,8 +138,8 @@ void WanderingAI::CheckShortCut() {
         return;
     }
     Point* end = points[points.size() - 2];
-    Point* mid = PointAt((currentPoint->pointID + end->pointID) / 2);
-    if (!end || !mid) {
+    Point* mid = end ? PointAt((currentPoint->pointID + end->pointID) / 2) : nullptr;
+    if (!mid) {
         GetPointTeleportion();
         return;
     }
