@@ -50,7 +50,7 @@ engine::RectTransform* Marker(engine::Transform* bar, const std::string& name, e
 }
 
 RankingBar* BuildRankingBar(engine::Transform* root, LevelController* lc) {
-    GameObject* barObject = Hidden(ui::Element(root, "RankingBar", kTop, {0, -70}, {kBarWidth, kBarHeight}));
+    GameObject* barObject = Hidden(ui::Element(root, "RankingBar", kTop, {0, -40}, {kBarWidth, kBarHeight}));
     auto* bar = barObject->AddComponent<RankingBar>();
     auto* back = barObject->AddComponent<engine::UIImage>();
     back->sprite = engine::UIArt::RoundedPanel();
@@ -66,29 +66,32 @@ RankingBar* BuildRankingBar(engine::Transform* root, LevelController* lc) {
     bar->firstRectTransform->gameObject()->SetActive(false);
     bar->secondRectTransform->gameObject()->SetActive(false);
     bar->levelController = lc;
-    lc->rankTxt = ui::Label(barObject->transform(), "RankText", "4th", 72, kCentre, {0, -80}, {300, 100});
+    // The place sits at the bar's right end, clear of the level badge.
+    lc->rankTxt =
+        ui::Label(barObject->transform(), "RankText", "4th", 72, kCentre, {kBarWidth / 2 - 70, -90}, {220, 100});
     return bar;
 }
 
 Standings* BuildStandings(engine::Transform* root) {
-    GameObject* panel = Hidden(ui::Element(root, "Standings", kCentre, {0, 420}, {700, 420}));
+    // A small panel in the top left corner: it stays on screen during the race.
+    constexpr float kRow = 52;
+    GameObject* panel = Hidden(ui::Element(root, "Standings", {0, 1}, {24, -130}, {330, 240}));
     ui::Panel(panel);
     auto* standings = panel->AddComponent<Standings>();
-    constexpr float kRow = 100;
-    GameObject* highlight = ui::Element(panel->transform(), "Highlight", kCentre, {0, 150}, {660, 90});
+    GameObject* highlight = ui::Element(panel->transform(), "Highlight", kCentre, {0, 78}, {300, 48});
     auto* glow = highlight->AddComponent<engine::UIImage>();
     glow->sprite = engine::UIArt::RoundedPanel();
     glow->color = engine::UIArt::kLightPink;
     standings->animator = panel->AddComponent<engine::Animator>(engine::AnimatorControllers::Standings(kRow));
     for (int k = 0; k < 4; ++k) {
-        float y = 150 - kRow * k;
+        float y = 78 - kRow * k;
         engine::Text* name =
-            ui::Label(panel->transform(), "StandingName" + std::to_string(k + 1), "", 52, kCentre, {-60, y}, {480, 90});
+            ui::Label(panel->transform(), "StandingName" + std::to_string(k + 1), "", 34, kCentre, {-40, y}, {220, 48});
         name->color = engine::UIArt::kPink;
         name->outlineWidth = 0;
         standings->texts[k] = name;
-        standings->diamondText[k] = ui::Label(panel->transform(), "StandingReward" + std::to_string(k + 1), "", 48,
-                                              kCentre, {250, y}, {160, 90});
+        standings->diamondText[k] = ui::Label(panel->transform(), "StandingReward" + std::to_string(k + 1), "", 32,
+                                              kCentre, {115, y}, {90, 48});
     }
     return standings;
 }
