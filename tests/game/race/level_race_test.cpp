@@ -112,3 +112,42 @@ TEST(LevelRaceFile, WaypointIdsMustMatchTheirPlaceAndRivalKindsMustBeKnown) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(LevelRaceTest, TheResultStepsShowTheLevelBarAndTheStandings) {
+    LevelController* lc = scene.screen.levelController;
+    LevelController::levelIndex = 3;
+    Frames(2);
+    std::vector<LevelResult> results;
+    LevelResults().Add([&](const LevelResult& r) { results.push_back(r); });
+    int slot = lc->barMain->currentIndex;
+    lc->barMain->HideLevelBar();
+    lc->CompleteLevelSetup();
+    EXPECT_TRUE(lc->barMain->levelBarObj->activeSelf());
+    EXPECT_EQ(lc->barMain->currentIndex, slot + 1);
+    EXPECT_TRUE(lc->standings->gameObject()->activeSelf());
+    EXPECT_EQ(lc->standings->animator->GetInteger("standing"), 1);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].rank, 1);
+}
+
+TEST_F(LevelRaceTest, AFailureShowsThePlayersPlaceAndHidesTheRankingBar) {
+    LevelController* lc = scene.screen.levelController;
+    Frames(2);
+    std::vector<LevelResult> results;
+    LevelResults().Add([&](const LevelResult& r) { results.push_back(r); });
+    lc->rankingBar->gameObject()->SetActive(true);
+    lc->playerRank = 3;
+    lc->FailLevelSetup();
+    EXPECT_FALSE(lc->rankingBar->gameObject()->activeSelf());
+    EXPECT_TRUE(lc->barMain->levelBarObj->activeSelf());
+    EXPECT_EQ(lc->standings->animator->GetInteger("standing"), 3);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_FALSE(results[0].complete);
+    EXPECT_EQ(results[0].rank, 3);
+}
+
+}  // namespace
+}  // namespace game::testing
