@@ -3,6 +3,7 @@
 #include "game/flow/standings.h"
 #include "game/flow/touch_down.h"
 #include "game/scenes/level_scene.h"
+#include "platform/audio/audio_source.h"
 #include "platform/sdk/event_log.h"
 #include "platform/sdk/random_names.h"
 #include "tests/game/race/race_fixture.h"
@@ -80,6 +81,12 @@ TEST_F(LevelRaceTest, TheRaceStartActivatesEveryRunnerAndTheRivalsRunTheTrack) {
         started =
             started || (line.find("started") != std::string::npos && line.find("Race Level") != std::string::npos);
     EXPECT_TRUE(started);
+    if (SfxManager* sfx = SfxManager::Instance()) {
+        ASSERT_GT(sfx->musicClips.size(), static_cast<size_t>(SfxManager::kRaceMusic));
+        EXPECT_EQ(sfx->musicPlayer->clip, sfx->musicClips[SfxManager::kRaceMusic]);
+    } else {
+        ADD_FAILURE() << "the level scene brings the sound player";
+    }
     for (ControllerAI* ai : scene.rivals.rivals) {
         EXPECT_TRUE(ai->activate);
         EXPECT_FALSE(ai->controllerName.empty());
