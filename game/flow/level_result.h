@@ -11,7 +11,7 @@ struct LevelResult {
     int scene = 0;       // the scene number played
     bool complete = false;
     double at = 0;       // real seconds since start
-    int rank = 0;        // the player's place: 1 on completion, her standing on a failure
+    int rank = 0;        // the player's place: 1 on completion, her standing on failure
 };
 
 // Every result in the order they happen.

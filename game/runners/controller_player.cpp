@@ -102,8 +102,8 @@ void ControllerPlayer::ReadDrag() {
         movementForceSmooth = engine::Vector2::Lerp(movementForceSmooth, movementForce, f);
         // Measured only while she is steered: an untouched bride keeps her last distance.
         if (levelController && levelController->currentL && levelController->currentL->groom)
-            finishDistance = Vector3::Distance(transform()->position(),
-                                               levelController->currentL->groom->transform()->position());
+            finishDistance =
+                Vector3::Distance(transform()->position(), levelController->currentL->groom->transform()->position());
     }
 }
 
