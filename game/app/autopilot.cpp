@@ -60,9 +60,10 @@ void Autopilot::LiftSteeringFinger() {
 
 void Autopilot::Steer() {
     auto* player = world_.FindObjectOfType<ControllerPlayer>();
-    if (trackScene_ != player) {
+    int load = world_.scenes().loadCount();
+    if (trackLoad_ != load) {
         steeringPlan_.ReadTrack(world_);
-        trackScene_ = player;
+        trackLoad_ = load;
     }
     float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
     if (!steering_) {

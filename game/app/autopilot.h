@@ -45,7 +45,9 @@ private:
     engine::Vector2 lastPosition_;
     bool steering_ = false;
     engine::Vector2 steerAt_;
-    const void* trackScene_ = nullptr;  // the player whose track the steering has read
+    // The scene load whose track the steering has read. A new scene's bride may
+    // sit where the last one's was, so her address does not tell scenes apart.
+    int trackLoad_ = -1;
     AutopilotSteering steeringPlan_;
 };
 

@@ -120,8 +120,8 @@ engine::JsonValue RunRecorder::Report() const {
         entry.Set("levelIndex", r.levelIndex);
         entry.Set("scene", r.scene);
         entry.Set("outcome", r.complete ? "complete" : "fail");
-        // The place and the reward come with the standings and the reward display.
-        entry.Set("rank", JsonValue());
+        entry.Set("rank", r.rank > 0 ? JsonValue(r.rank) : JsonValue());
+        // The reward comes with the reward display.
         entry.Set("reward", JsonValue());
         entry.Set("at", JsonValue(static_cast<float>(r.at)));
         results.Append(std::move(entry));

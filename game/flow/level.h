@@ -11,6 +11,7 @@
 namespace game {
 
 class UIController;
+class Groom;
 
 class Level : public engine::Behaviour {
 public:
@@ -20,6 +21,7 @@ public:
     std::vector<MultipleEventHandler> _setLevelEndEvents;
     UIController* uIController = nullptr;
     engine::GameObject* kissPoint = nullptr;
+    Groom* groom = nullptr;  // held disabled until the race has a winner
 
     void OnEnable() override;
 

@@ -1,6 +1,10 @@
 #include "game/flow/level_controller.h"
 
 #include "game/flow/level.h"
+#include "game/flow/level_bar.h"
+#include "game/flow/ranking_bar.h"
+#include "game/flow/standings.h"
+#include "game/runners/controller.h"
 #include "game/flow/level_result.h"
 #include "game/flow/show.h"
 #include "game/services/config_debug.h"
@@ -50,6 +54,7 @@ void LevelController::Start() {
     }
     if (isBonusLevel) engine::StoredSettings::Shared().SetInt("currentBonus", 1);
     if (playerNameInput) playerNameInput->SetText(playerName);
+    if (player) player->controllerName = playerName;
     if (FlagNameText) FlagNameText->SetText(playerName);
     engine::Time::SetTargetFrameRate(60);
     if (currentLevelTxt) currentLevelTxt->SetText(std::to_string(levelIndex));
@@ -65,6 +70,7 @@ void LevelController::CompleteLevelSetup() {
 void LevelController::FailLevelSetup() {
     SetShown(feverParent, false);
     levelFailed = true;
+    if (rankingBar) SetShown(rankingBar->gameObject(), false);
     GameEnd();
 }
 
@@ -90,6 +96,10 @@ void LevelController::CompleteLevel() {
     // which comes after this event.
     engine::Analytics::LogLevelComplete(levelIndex, 0.0f);
     levelIndex = levelIndex + 1;
+    if (barMain) {
+        barMain->ShowLevelBar();
+        barMain->LerpNextLevel();
+    }
     auto& settings = engine::StoredSettings::Shared();
     std::string eventName;
     int number = 0;
@@ -99,6 +109,10 @@ void LevelController::CompleteLevel() {
         eventName = "bonus_level_completed";
         number = levelIndex;
     } else {
+        if (standings) {
+            SetShown(standings->gameObject(), true);
+            standings->ActivateStandings(1);
+        }
         eventName = "level_completed";
         number = currentLevel;
     }
@@ -119,15 +133,19 @@ engine::Sequence LevelController::AdDelay() {
 void LevelController::GameOver() {
     if (failed_) return;
     failed_ = true;
+    if (barMain) barMain->ShowLevelBar();
     SetShown(levelFail, true);
     SetShown(bg, true);
+    if (rankingBar) SetShown(rankingBar->gameObject(), false);
     SetShown(progressionPanel, false);
     engine::Analytics::LogLevelFailed(levelIndex, LevelName());
+    if (standings) standings->ActivateStandings(playerRank);
     ReportResult(false, levelIndex);
 }
 
 void LevelController::ReportResult(bool complete, int playedLevelIndex) {
-    LevelResults().Invoke(LevelResult{playedLevelIndex, currentLevel, complete, engine::Time::realtimeAsDouble()});
+    LevelResults().Invoke(LevelResult{playedLevelIndex, currentLevel, complete, engine::Time::realtimeAsDouble(),
+                                      complete ? 1 : playerRank});
 }
 
 void LevelController::NextLevel() {

@@ -5,10 +5,13 @@
 // scenes.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/flow/multiple_event_handler.h"
+#include "platform/core/color.h"
 #include "platform/scene/behaviour.h"
 
 namespace engine {
@@ -19,6 +22,10 @@ class InputField;
 namespace game {
 
 class Level;
+class Controller;
+class RankingBar;
+class Standings;
+class LevelBar;
 
 class LevelController : public engine::Behaviour {
 public:
@@ -41,7 +48,9 @@ public:
     engine::GameObject* claimx3_BTN = nullptr;
     engine::Text* currentLevelTxt = nullptr;
     engine::Text* levelCountTxt = nullptr;
+    engine::Text* rankTxt = nullptr;
     engine::Text* loseTxt = nullptr;
+    engine::GameObject* diamondGO = nullptr;
     engine::GameObject* levelCompleted = nullptr;
     engine::GameObject* levelFail = nullptr;
     engine::GameObject* progressionPanel = nullptr;
@@ -51,6 +60,17 @@ public:
     std::unique_ptr<MultipleEventHandler> multipleEventHandler;
     SceneEvent cEvent;
     engine::InputField* playerNameInput = nullptr;
+
+    // The race standings.
+    std::vector<Controller*> controllers;  // every runner; reordered by every sort
+    Controller* player = nullptr;
+    Controller* firstPlayer = nullptr;  // the leader after the last sort
+    int playerRank = 4;
+    std::array<engine::Color, 2> rankColors{engine::Color::white(), engine::Color::white()};
+    RankingBar* rankingBar = nullptr;
+    Standings* standings = nullptr;
+    LevelBar* barMain = nullptr;
+    static constexpr float kSortInterval = 0.05f;
 
     void Awake() override;
     void Start() override;
@@ -65,6 +85,12 @@ public:
     void ShowInterstitial();  // bound to a button
     void SetEvent(std::function<void()> action, float delay);
     void MusicMute(bool on);  // the rewarded videos silence the music while they show
+
+    void ActivateAllController();  // the race start
+    engine::Sequence SortRoutine();
+    void SortingPlayers();
+    void FirstStanding();  // for scene events: the player shown as the winner
+    void DeActivateAI();   // the player has won: the rivals stop and cry where they stand
 
 private:
     engine::Sequence AdDelay();

@@ -10,7 +10,8 @@ struct LevelResult {
     int levelIndex = 0;  // the level number the player saw while playing
     int scene = 0;       // the scene number played
     bool complete = false;
-    double at = 0;  // real seconds since start
+    double at = 0;       // real seconds since start
+    int rank = 0;        // the player's place: 1 on completion, her standing on failure
 };
 
 // Every result in the order they happen.

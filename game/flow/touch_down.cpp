@@ -1,6 +1,7 @@
 #include "game/flow/touch_down.h"
 
 #include "game/camera/camera_start_position.h"
+#include "game/flow/level_bar.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/show.h"
 #include "platform/scene/world.h"
@@ -19,6 +20,7 @@ void TouchDown::StartGame() {
     if (started_) return;
     started_ = true;
     if (auto* intro = engine::FindObjectOfType<CameraStartPosition>()) StartSequence(intro->Delay());
+    if (levelController && levelController->barMain) levelController->barMain->HideLevelBar();
     SetShown(progress, false);
     SetShown(countdown, true);
     SetShown(thisChild, false);
@@ -28,6 +30,7 @@ void TouchDown::StartGame() {
 engine::Sequence TouchDown::FadeOut() {
     SetShown(shopButton, false);
     co_await engine::WaitSeconds{countdownSeconds()};  // scaled time
+    if (levelController) levelController->ActivateAllController();
     LevelController::gameRunning = true;
     SetShown(countdown, false);
     bool bonus = levelController && levelController->isBonusLevel;

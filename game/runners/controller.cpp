@@ -1,12 +1,19 @@
 #include "game/runners/controller.h"
 
+#include "game/finale/groom.h"
+#include "game/finale/level_end_kiss.h"
+#include "game/flow/level.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/show.h"
+#include "game/runners/character_controller_ai.h"
+#include "game/runners/controller_ai.h"
 #include "game/runners/controller_player.h"
 #include "game/runners/ground_detection.h"
+#include "game/runners/wandering_ai.h"
 #include "platform/anim/animator.h"
 #include "platform/core/mathf.h"
 #include "platform/core/time.h"
+#include "platform/nav/nav_mesh_agent.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/controller_collider_hit.h"
 #include "platform/physics/physics.h"
@@ -54,20 +61,50 @@ void Controller::SetFinishParameter() {
     HideGroundDetector();
     activate = false;
     SetShown(crown, false);
+    WalkAndKiss();
+}
+
+void Controller::WalkAndKiss() {
     if (animator) {
         animator->SetBool("isRunning", false);
         animator->SetBool("isWalking", true);
     }
+    if (auto* kiss = GetComponent<LevelEndKiss>()) kiss->ActivateKiss();
+    StartSequence(EnableGroom());
+    if (controllerId == 1)
+        if (auto* ai = dynamic_cast<ControllerAI*>(this)) ai->SetEnabled(false);
+}
+
+engine::Sequence Controller::EnableGroom() {
+    co_await engine::WaitSeconds{kGroomDelay};
+    if (levelController && levelController->currentL && levelController->currentL->groom)
+        levelController->currentL->groom->SetEnabled(true);
 }
 
 void Controller::SetFinishLose() {
-    HideGroundDetector();
-    if (controllerId == 0)
+    if (controllerId != 0) {
+        if (auto* ai = dynamic_cast<ControllerAI*>(this)) {
+            if (ai->controllerType == ControllerType::CharacterController && ai->characterControllerAI)
+                ai->characterControllerAI->SetEnabled(false);
+            ai->SetEnabled(false);
+        }
+        HideGroundDetector();
+        if (auto* ai = dynamic_cast<ControllerAI*>(this)) {
+            if (ai->wanderingAI) {
+                ai->wanderingAI->SetEnabled(false);
+                if (ai->wanderingAI->agent) ai->wanderingAI->agent->SetEnabled(false);
+            }
+            if (ai->agent) ai->agent->SetEnabled(false);
+        }
+    } else {
+        HideGroundDetector();
         if (auto* cc = GetComponent<engine::CharacterController>()) cc->SetEnabled(false);
+    }
     if (animator) {
         animator->SetBool("isRunning", false);
         animator->SetBool("isWalking", true);
     }
+    if (auto* kiss = GetComponent<LevelEndKiss>()) kiss->ActivateCry();
     activate = false;
 }
 

@@ -18,6 +18,7 @@ namespace game {
 
 class LevelController;
 class GroundDetection;
+class FlagNameGenerate;
 
 class Controller : public engine::Behaviour {
 public:
@@ -45,6 +46,7 @@ public:
     bool isFever = false;
     bool boostActive = false;
     float waitTime = 2;
+    FlagNameGenerate* flagName = nullptr;  // the rivals' flag; the player's name is her own
 
     // The speed events' values, whatever the runner's own `speed` is.
     static constexpr float kBoostBase = 8, kBoostFactor = 1.25f, kBoostHold = 2;
@@ -64,6 +66,7 @@ public:
     void SetSpace();  // for scene events: nothing in code calls it
     virtual void SetFinishParameter();
     void SetFinishLose();
+    void WalkAndKiss();
 
     void SetBoost(float boostAmount);
     void SetSlowObstacle();
@@ -79,6 +82,7 @@ private:
     engine::Sequence Hold();
     engine::Sequence Decay();
     engine::Sequence FeverSpeed();
+    engine::Sequence EnableGroom();
 };
 
 }  // namespace game

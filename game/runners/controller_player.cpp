@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "game/finale/groom.h"
 #include "game/flow/level.h"
 #include "game/flow/level_controller.h"
+#include "game/flow/ranking_bar.h"
 #include "game/flow/show.h"
 #include "platform/anim/animator.h"
 #include "platform/core/mathf.h"
@@ -98,6 +100,10 @@ void ControllerPlayer::ReadDrag() {
     } else if (engine::Input::GetMouseButton(0)) {
         float f = engine::Mathf::Clamp01(kSmoothing * engine::Time::deltaTime());
         movementForceSmooth = engine::Vector2::Lerp(movementForceSmooth, movementForce, f);
+        // Measured only while she is steered: an untouched bride keeps her last distance.
+        if (levelController && levelController->currentL && levelController->currentL->groom)
+            finishDistance =
+                Vector3::Distance(transform()->position(), levelController->currentL->groom->transform()->position());
     }
 }
 
@@ -179,14 +185,18 @@ void ControllerPlayer::SetGravity(float _gravity) {
 }
 
 void ControllerPlayer::SetFinishParameter() {
+    if (levelController) levelController->DeActivateAI();
     StartSequence(WinSequence());
     Controller::SetFinishParameter();
 }
 
 engine::Sequence ControllerPlayer::WinSequence() {
+    if (levelController) SetShown(levelController->feverParent, false);
     co_await engine::WaitSeconds{kWinLevelEndDelay};
     if (levelController && levelController->currentL) levelController->currentL->LevelEnd();
+    if (levelController && levelController->rankingBar) SetShown(levelController->rankingBar->gameObject(), false);
     co_await engine::WaitSeconds{kWinCompleteDelay};
+    // Bouquet levels end through the bouquet throw once it exists; until then they end as kiss levels.
     if (levelController && !(levelController->levelFail && levelController->levelFail->activeSelf()))
         levelController->CompleteLevelSetup();
 }

@@ -5,6 +5,7 @@
 #include "game/flow/operation_registry.h"
 #include "game/flow/touch_down.h"
 #include "game/flow/ui_controller.h"
+#include "game/scenes/race_operations.h"
 #include "game/scenes/runner_operations.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void RegisterGameOperations() {
     R::Bind("Level.LevelEnd", &Level::LevelEnd);
     R::Bind("Level.SetLevelEnd", &Level::SetLevelEnd);
     RegisterRunnerOperations();
+    RegisterRaceOperations();
 }
 
 }  // namespace game

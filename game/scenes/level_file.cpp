@@ -218,8 +218,37 @@ LevelFile Read(const JsonValue& root, const std::vector<std::string>& screenName
     models("props", level.props);
 
     const auto& wps = r.Array(r.Optional(root, "waypoints"), "waypoints");
-    for (size_t i = 0; i < wps.size(); ++i)
-        level.waypoints.push_back(r.Point(wps[i], "waypoints[" + std::to_string(i) + "]"));
+    for (size_t i = 0; i < wps.size(); ++i) {
+        std::string f = "waypoints[" + std::to_string(i) + "]";
+        if (!wps[i].isObject()) {
+            level.waypoints.push_back(r.Point(wps[i], f));
+            continue;
+        }
+        // The rivals find waypoints by id, which is their place in the list.
+        if (r.Integer(wps[i], "id", f + ".id", static_cast<int>(i)) != static_cast<int>(i))
+            throw BadField{f + ".id", "must be " + std::to_string(i) + ", the waypoint's place in the list"};
+        level.waypoints.push_back(r.Point(r.Required(wps[i], "position", f + ".position"), f + ".position"));
+    }
+
+    if (const JsonValue* rivals = r.Optional(root, "rivals")) {
+        const auto& list = r.Array(rivals, "rivals");
+        if (list.size() > 3) throw BadField{"rivals", "at most three rivals"};
+        level.rivals.clear();
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string f = "rivals[" + std::to_string(i) + "]";
+            r.Object(list[i], f);
+            RivalEntry e;
+            std::string kind = r.Text(r.Required(list[i], "kind", f + ".kind"), f + ".kind");
+            if (kind == "agent")
+                e.controllerType = ControllerType::NavMeshController;
+            else if (kind == "mover")
+                e.controllerType = ControllerType::CharacterController;
+            else
+                throw BadField{f + ".kind", "expected \"agent\" or \"mover\""};
+            e.posOffset = r.Integer(list[i], "posOffset", f + ".posOffset", 0);
+            level.rivals.push_back(e);
+        }
+    }
 
     const JsonValue& camera = r.Object(r.Required(root, "camera", "camera"), "camera");
     auto mark = [&](const char* key) {

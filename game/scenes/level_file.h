@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/flow/operation_registry.h"
+#include "game/runners/controller_type.h"
 #include "platform/core/vector.h"
 #include "platform/storage/status.h"
 
@@ -53,6 +54,12 @@ struct TriggerVolume {
     std::vector<EventEntry> events;
 };
 
+// One rival bride: which mover drives her and her sideways offset from the waypoints.
+struct RivalEntry {
+    ControllerType controllerType = ControllerType::NavMeshController;
+    int posOffset = 0;
+};
+
 struct CameraMark {
     engine::Vector3 position, lookAt;
 };
@@ -75,7 +82,11 @@ struct LevelFile {
     std::vector<PlacedModel> pickups;
     std::vector<PlacedModel> obstacles;
     std::vector<PlacedModel> props;
-    std::vector<engine::Vector3> waypoints;
+    std::vector<engine::Vector3> waypoints;  // entry k is the waypoint with id k
+    // Three when the file names none: two walked by the agent, one carried by the mover.
+    std::vector<RivalEntry> rivals{{ControllerType::NavMeshController, -1},
+                                   {ControllerType::CharacterController, 1},
+                                   {ControllerType::NavMeshController, 0}};
     CameraMark introCamera, followCamera;
     std::vector<EventEntry> levelStartEvents, levelEndEvents, setLevelEndEvents;
     std::vector<TriggerVolume> triggers;

@@ -46,11 +46,14 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     scene.world = BuildLevelWorld(file);
     scene.screen = BuildLevelScreen(file.isBonusLevel, file.isSwipeControl);
     scene.runners = BuildLevelRunners(file, scene.world);
+    scene.race = BuildRaceScreen(scene.screen);
+    scene.rivals = BuildLevelRivals(file, scene.world, scene.runners.player, scene.screen.levelController);
 
     engine::GameObject* levelObject = engine::World::Current().CreateObject(screen_names::kLevel);
     scene.level = levelObject->AddComponent<Level>();
     scene.level->levelName = file.levelName;
     scene.level->kissPoint = scene.world.kissPoint;
+    scene.level->groom = scene.rivals.groom;
     scene.screen.levelController->currentL = scene.level;
 
     auto byName = ObjectsByName();

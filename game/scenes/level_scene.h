@@ -4,9 +4,11 @@
 #pragma once
 
 #include "game/scenes/level_file.h"
+#include "game/scenes/level_rivals.h"
 #include "game/scenes/level_runners.h"
 #include "game/scenes/level_screen.h"
 #include "game/scenes/level_world.h"
+#include "game/scenes/race_screen.h"
 
 namespace game {
 
@@ -16,6 +18,8 @@ struct LevelScene {
     LevelWorld world;
     LevelScreen screen;
     LevelRunners runners;
+    RaceScreen race;
+    LevelRivals rivals;
     Level* level = nullptr;
 };
 

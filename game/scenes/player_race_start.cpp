@@ -12,7 +12,8 @@ void PlayerRaceStart::Update() {
     // hiding is what marks this scene's race start.
     if (!LevelController::gameRunning || touchDown->gameObject()->activeSelf()) return;
     started_ = true;
-    player->Activate();
+    // The level controller's race start activates her when it knows her.
+    if (!player->activate) player->Activate();
 }
 
 }  // namespace game

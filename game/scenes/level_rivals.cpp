@@ -1,0 +1,255 @@
+#include "game/scenes/level_rivals.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/finale/crown_rotate.h"
+#include "game/finale/groom.h"
+#include "game/finale/level_end_kiss.h"
+#include "game/finale/markers.h"
+#include "game/flow/level_controller.h"
+#include "game/runners/controller_ai.h"
+#include "game/runners/controller_player.h"
+#include "game/runners/ground_detection.h"
+#include "game/runners/navmesh_point.h"
+#include "game/runners/point.h"
+#include "game/runners/wandering_ai.h"
+#include "game/settings/flag_name_generate.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/animator_controllers.h"
+#include "platform/core/triangle_mesh.h"
+#include "platform/nav/nav_mesh_agent.h"
+#include "platform/nav/nav_mesh_source.h"
+#include "platform/nav/nav_mesh_surface.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/physics.h"
+#include "platform/render/models/bride.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/spawn_model.h"
+#include "platform/scene/world.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Vector3;
+
+constexpr float kMoverRadius = 0.3f, kMoverHeight = 1.7f, kMoverLift = 0.02f;
+constexpr float kMaxBridgedGap = 8;  // the mesh carries the rivals' agents over gaps this short
+
+const engine::ModelData& BrideModel() {
+    static const engine::ModelData model = engine::BuildBride();
+    return model;
+}
+
+GameObject* FindBelow(GameObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    for (engine::Transform* child : root->transform()->children()) {
+        if (child->gameObject()->name == name) return child->gameObject();
+        if (GameObject* found = FindBelow(child->gameObject(), name)) return found;
+    }
+    return nullptr;
+}
+
+GameObject* Child(const std::string& name, GameObject* parent, Vector3 at = Vector3::zero()) {
+    GameObject* o = engine::World::Current().CreateObject(name, parent ? parent->transform() : nullptr);
+    o->transform()->localPosition = at;
+    return o;
+}
+
+// The walkable size of a piece, as its floor collider has it.
+void PieceSize(const TrackPiece& p, float& width, float& length) {
+    bool platform = p.model == "TrackPlatform";
+    width = p.width > 0 ? p.width : (platform ? (p.length > 0 ? p.length : 8) : 4);
+    length = p.length > 0 ? p.length : (platform ? width : p.model == "TrackEdge" ? 2 : 4);
+}
+
+void AddQuad(engine::TriangleMesh& mesh, Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
+    auto base = static_cast<uint32_t>(mesh.vertices.size());
+    for (Vector3 v : {a, b, c, d}) mesh.vertices.push_back(v);
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(base + i);
+}
+
+// The top of every piece, and a strip over each short gap between two
+// pieces, so the agents' track is one piece from the start to the altar.
+engine::TriangleMesh TrackNavMesh(const LevelFile& file) {
+    engine::TriangleMesh mesh;
+    Vector3 lastEnd;
+    float lastWidth = 0;
+    for (size_t i = 0; i < file.track.size(); ++i) {
+        const TrackPiece& p = file.track[i];
+        float w, l;
+        PieceSize(p, w, l);
+        Quaternion r = Quaternion::Euler(0, p.at.rotationY, 0);
+        Vector3 c = p.at.position;
+        auto at = [&](float x, float z) { return c + r * Vector3(x, 0, z); };
+        AddQuad(mesh, at(-w / 2, -l / 2), at(-w / 2, l / 2), at(w / 2, l / 2), at(w / 2, -l / 2));
+        Vector3 start = at(0, -l / 2);
+        if (i > 0) {
+            float gap = Vector3::Distance(lastEnd, start);
+            if (gap > 0.01f && gap <= kMaxBridgedGap) {
+                float half = std::min(w, lastWidth) / 2;
+                Vector3 side = r * Vector3(half, 0, 0);
+                AddQuad(mesh, lastEnd - side, start - side, start + side, lastEnd + side);
+            }
+        }
+        lastEnd = at(0, l / 2);
+        lastWidth = w;
+    }
+    return mesh;
+}
+
+void BuildNavMesh(const LevelFile& file) {
+    GameObject* o = engine::World::Current().CreateObject("NavMesh");
+    o->AddComponent<engine::NavMeshSource>(TrackNavMesh(file), engine::NavArea::Walkable);
+    o->AddComponent<engine::NavMeshSurface>();
+}
+
+Point* MakePoint(GameObject* o, int id) {
+    o->AddComponent<engine::BoxCollider>(Vector3{6, 3, 1}, Vector3{0, 1.5f, 0})->isTrigger = true;
+    auto* point = o->AddComponent<Point>();
+    point->pointID = id;
+    return point;
+}
+
+// The file's waypoints in track order, then one at the kiss point: the
+// waypoint after the last.
+NavmeshPoint* BuildWaypoints(const LevelFile& file, const LevelWorld& world) {
+    engine::World& w = engine::World::Current();
+    auto* list = w.CreateObject("NavmeshPoint")->AddComponent<NavmeshPoint>();
+    for (size_t i = 0; i < file.waypoints.size(); ++i) {
+        GameObject* o = w.Find("Waypoint" + std::to_string(i + 1));
+        if (!o) o = Child("Waypoint" + std::to_string(i + 1), nullptr, file.waypoints[i]);
+        list->points.push_back(MakePoint(o, static_cast<int>(i)));
+    }
+    if (!list->points.empty()) list->points.back()->isLastPoint = true;
+    Vector3 end = world.kissPoint ? world.kissPoint->transform()->position() : file.kissPoint;
+    list->points.push_back(MakePoint(Child("WaypointFinish", nullptr, end), static_cast<int>(list->points.size())));
+    list->pointCount = static_cast<int>(list->points.size());
+    list->firstPoint = list->points.front();
+    list->crrCheckPoint = list->points.front();
+    list->crrCheckPointID = 0;
+    list->lastPoint = list->points.back();
+    return list;
+}
+
+GameObject* CrySpot(size_t runner) { return engine::World::Current().Find("CrySpot" + std::to_string(runner + 1)); }
+
+FlagNameGenerate* BuildFlag(GameObject* runner) {
+    // The flag cloth is part of the bride model; the name rides above her.
+    auto* flag = Child("Flag", runner, {0, 2.1f, 0})->AddComponent<FlagNameGenerate>();
+    return flag;
+}
+
+ControllerAI* BuildRival(const LevelFile& file, size_t index, const RivalEntry& entry, NavmeshPoint* points,
+                         ControllerPlayer* player) {
+    engine::World& world = engine::World::Current();
+    Vector3 start = index + 1 < file.starts.size() ? file.starts[index + 1] : Vector3::zero();
+    GameObject* runner = world.CreateObject("Rival" + std::to_string(index + 1));
+    runner->tag = "Bridge";
+    runner->layer = ControllerAI::kGroundLayer;
+    runner->transform()->localPosition = start;
+
+    auto* mover = runner->AddComponent<engine::CharacterController>();
+    mover->radius = kMoverRadius;
+    mover->height = kMoverHeight;
+    mover->center = {0, kMoverHeight / 2 + kMoverLift, 0};
+    runner
+        ->AddComponent<engine::CapsuleCollider>(kMoverRadius, kMoverHeight, 1,
+                                                Vector3{0, kMoverHeight / 2 + kMoverLift, 0})
+        ->isTrigger = true;
+    // Only the agent kind walks the mesh; the mover kind has no agent to wake after a shortcut.
+    if (entry.controllerType == ControllerType::NavMeshController) {
+        auto* agent = runner->AddComponent<engine::NavMeshAgent>();
+        agent->speed = RivalTuning::kSpeed;
+        agent->acceleration = RivalTuning::kAgentAcceleration;
+        agent->angularSpeed = RivalTuning::kAgentTurn;
+        agent->radius = RivalTuning::kAgentRadius;
+        agent->height = kMoverHeight;
+    }
+
+    GameObject* bride = engine::SpawnModel(BrideModel(), runner->transform());
+    auto* animator = bride->AddComponent<engine::Animator>(engine::AnimatorControllers::Bride());
+
+    auto* wandering = runner->AddComponent<WanderingAI>();
+    auto* ai = runner->AddComponent<ControllerAI>();
+    wandering->controllerAI = ai;
+    wandering->navmeshPoint = points;
+    wandering->wanderTimer = RivalTuning::kWanderTimer;
+    wandering->posOffset = entry.posOffset;
+    wandering->currentPointIndex = 0;
+    wandering->currentPoint = points->points.front();
+
+    ai->wanderingAI = wandering;
+    ai->controllerType = entry.controllerType;
+    ai->player = player;
+    ai->animator = animator;
+    ai->speed = RivalTuning::kSpeed;
+    ai->currentSpeed = RivalTuning::kSpeed;
+    ai->crown = FindBelow(bride, "Crown");
+    if (ai->crown) ai->crown->AddComponent<CrownRotate>();
+    ai->flyParticle = Child("FlyParticle", runner, {0, 1.2f, 0});
+    ai->flyParticle->AddComponent<engine::ParticleSystem>(engine::ParticlePreset::Sparkles)->loop = true;
+    ai->flyParticle->SetActive(false);
+    ai->flagName = BuildFlag(runner);
+
+    GameObject* detector = Child("GroundDetector", runner);
+    detector->AddComponent<engine::BoxCollider>(Vector3{0.5f, 0.3f, 0.5f})->isTrigger = true;
+    auto* ground = detector->AddComponent<GroundDetection>();
+    ground->controller = ai;
+    ai->groundDetection = ground;
+
+    auto* kiss = runner->AddComponent<LevelEndKiss>();
+    kiss->controller = ai;
+    kiss->cryPoint = CrySpot(index + 1);
+    return ai;
+}
+
+}  // namespace
+
+LevelRivals BuildLevelRivals(const LevelFile& file, const LevelWorld& world, ControllerPlayer* player,
+                             LevelController* levelController) {
+    LevelRivals out;
+    // Rivals on the ground pass through one another; in the air they pass through everything thrown.
+    engine::Physics::IgnoreLayerCollision(ControllerAI::kGroundLayer, ControllerAI::kGroundLayer);
+    engine::Physics::IgnoreLayerCollision(ControllerAI::kGroundLayer, ControllerAI::kAirLayer);
+    engine::Physics::IgnoreLayerCollision(ControllerAI::kAirLayer, ControllerAI::kAirLayer);
+
+    if (world.kissPoint) world.kissPoint->AddComponent<KissPoint>();
+    if (world.groom) {
+        Child("GroomPoint", nullptr, world.groom->transform()->position())->AddComponent<GroomPoint>();
+        out.groom = world.groom->AddComponent<Groom>();
+        out.groom->animator = world.groom->GetComponent<engine::Animator>();
+        if (!out.groom->animator)
+            out.groom->animator = world.groom->AddComponent<engine::Animator>(engine::AnimatorControllers::Groom());
+        out.groom->SetEnabled(false);
+    }
+
+    if (player) {
+        auto* kiss = player->gameObject()->AddComponent<LevelEndKiss>();
+        kiss->controller = player;
+        kiss->cryPoint = CrySpot(0);
+        if (player->crown) player->crown->AddComponent<CrownRotate>();
+    }
+
+    if (!file.waypoints.empty()) {
+        BuildNavMesh(file);
+        out.navmeshPoint = BuildWaypoints(file, world);
+        for (size_t i = 0; i < file.rivals.size() && i + 1 < file.starts.size(); ++i)
+            out.rivals.push_back(BuildRival(file, i, file.rivals[i], out.navmeshPoint, player));
+    }
+
+    if (levelController) {
+        levelController->player = player;
+        levelController->controllers.clear();
+        if (player) levelController->controllers.push_back(player);
+        for (ControllerAI* ai : out.rivals) levelController->controllers.push_back(ai);
+    }
+    return out;
+}
+
+}  // namespace game
