@@ -120,9 +120,9 @@ engine::JsonValue RunRecorder::Report() const {
         entry.Set("levelIndex", r.levelIndex);
         entry.Set("scene", r.scene);
         entry.Set("outcome", r.complete ? "complete" : "fail");
-        // The place and the reward come with the standings and the reward display.
+        // The place comes with the standings.
         entry.Set("rank", JsonValue());
-        entry.Set("reward", JsonValue());
+        entry.Set("reward", r.reward ? JsonValue(*r.reward) : JsonValue());
         entry.Set("at", JsonValue(static_cast<float>(r.at)));
         results.Append(std::move(entry));
     }

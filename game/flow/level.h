@@ -11,6 +11,7 @@
 namespace game {
 
 class UIController;
+class PickableObject;
 
 class Level : public engine::Behaviour {
 public:
@@ -20,6 +21,9 @@ public:
     std::vector<MultipleEventHandler> _setLevelEndEvents;
     UIController* uIController = nullptr;
     engine::GameObject* kissPoint = nullptr;
+    // The item templates of the level's item generator, which the pick-ups
+    // bar turns into slots at level start.
+    std::vector<PickableObject*> pickableObjects;
 
     void OnEnable() override;
 

@@ -2,6 +2,8 @@
 
 #include "game/flow/level.h"
 #include "game/flow/level_result.h"
+#include "game/flow/rewarding_system.h"
+#include "game/pickups/item_collector.h"
 #include "game/flow/show.h"
 #include "game/services/config_debug.h"
 #include "game/settings/sfx_manager.h"
@@ -81,14 +83,15 @@ void LevelController::CompleteLevel() {
     if (completed_) return;
     completed_ = true;
     int played = levelIndex;
+    if (rewardingSystem) SetShown(rewardingSystem->gameObject(), true);
     SetShown(bg, true);
     gameRunning = false;
     StartSequence(AdDelay());
     SetShown(progressionPanel, false);
     SetShown(levelCompleted, true);
-    // The reward display holds 0 until this level's reward is computed,
-    // which comes after this event.
-    engine::Analytics::LogLevelComplete(levelIndex, 0.0f);
+    // The score is the reward display's value before this level's reward is computed.
+    engine::Analytics::LogLevelComplete(levelIndex, rewardingSystem ? rewardingSystem->diamondCount : 0.0f);
+    ComputeReward();
     levelIndex = levelIndex + 1;
     auto& settings = engine::StoredSettings::Shared();
     std::string eventName;
@@ -119,15 +122,34 @@ engine::Sequence LevelController::AdDelay() {
 void LevelController::GameOver() {
     if (failed_) return;
     failed_ = true;
+    if (rewardingSystem) SetShown(rewardingSystem->gameObject(), true);
     SetShown(levelFail, true);
+    ComputeReward();
     SetShown(bg, true);
     SetShown(progressionPanel, false);
     engine::Analytics::LogLevelFailed(levelIndex, LevelName());
     ReportResult(false, levelIndex);
 }
 
+void LevelController::ComputeReward() {
+    // The first reward display in the scene, once its object is shown.
+    auto* rewards = engine::FindObjectOfType<RewardingSystem>();
+    if (!rewards) return;
+    if (collector)
+        rewards->CalculateRewarding(collector->veilCount, collector->heelsCount, collector->bouqetCount,
+                                    collector->weddingDressCount);
+    else
+        rewards->CalculateRewarding(0, 0, 0, 0);
+}
+
 void LevelController::ReportResult(bool complete, int playedLevelIndex) {
-    LevelResults().Invoke(LevelResult{playedLevelIndex, currentLevel, complete, engine::Time::realtimeAsDouble()});
+    LevelResult result;
+    result.levelIndex = playedLevelIndex;
+    result.scene = currentLevel;
+    result.complete = complete;
+    result.at = engine::Time::realtimeAsDouble();
+    if (rewardingSystem) result.reward = static_cast<int>(rewardingSystem->diamondCount);
+    LevelResults().Invoke(result);
 }
 
 void LevelController::NextLevel() {

@@ -19,6 +19,8 @@ class InputField;
 namespace game {
 
 class Level;
+class ItemCollector;
+class RewardingSystem;
 
 class LevelController : public engine::Behaviour {
 public:
@@ -52,6 +54,11 @@ public:
     SceneEvent cEvent;
     engine::InputField* playerNameInput = nullptr;
 
+    // The wallet and the reward.
+    ItemCollector* collector = nullptr;
+    RewardingSystem* rewardingSystem = nullptr;
+    int speedMeterMultiplier = 1;  // set by the speed meter, read by the reward
+
     void Awake() override;
     void Start() override;
 
@@ -70,6 +77,7 @@ private:
     engine::Sequence AdDelay();
     std::string LevelName() const;
     void ReportResult(bool complete, int playedLevelIndex);
+    void ComputeReward();
     // A result step advances and stores the counters; a second GameEnd in
     // the same scene (a second finish, the interstitial button) must not.
     bool completed_ = false;

@@ -2,6 +2,8 @@
 // watches a run (the app's report, the autopilot, tests).
 #pragma once
 
+#include <optional>
+
 #include "platform/sdk/notification.h"
 
 namespace game {
@@ -11,6 +13,7 @@ struct LevelResult {
     int scene = 0;       // the scene number played
     bool complete = false;
     double at = 0;  // real seconds since start
+    std::optional<int> reward = std::nullopt;  // the diamonds the level paid, when the scene has a reward display
 };
 
 // Every result in the order they happen.

@@ -46,12 +46,15 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     scene.world = BuildLevelWorld(file);
     scene.screen = BuildLevelScreen(file.isBonusLevel, file.isSwipeControl);
     scene.runners = BuildLevelRunners(file, scene.world);
+    scene.wallet = BuildWalletScreen(scene.screen, file.diamonds.links);
+    scene.diamonds = BuildLevelDiamonds(file, scene.world);
 
     engine::GameObject* levelObject = engine::World::Current().CreateObject(screen_names::kLevel);
     scene.level = levelObject->AddComponent<Level>();
     scene.level->levelName = file.levelName;
     scene.level->kissPoint = scene.world.kissPoint;
     scene.screen.levelController->currentL = scene.level;
+    scene.level->pickableObjects = scene.diamonds.itemTemplates;
 
     auto byName = ObjectsByName();
     scene.level->_levelStartEvents = Resolve(file.levelStartEvents, byName);
