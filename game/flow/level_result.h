@@ -12,7 +12,7 @@ struct LevelResult {
     int levelIndex = 0;  // the level number the player saw while playing
     int scene = 0;       // the scene number played
     bool complete = false;
-    double at = 0;  // real seconds since start
+    double at = 0;                             // real seconds since start
     std::optional<int> reward = std::nullopt;  // the diamonds the level paid, when the scene has a reward display
 };
 
