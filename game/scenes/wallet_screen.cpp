@@ -150,27 +150,27 @@ SettingsController* BuildSettings(Transform* root, UIController* uic, const std:
     title->color = engine::UIArt::kPink;
     title->outlineColor = engine::Color::white();
     // Entry k stands at index k: vibration 0, sound 1.
-    SettingsObject vibration = SettingRow(c, "Vibration", n::kVibrationSwitch, 280,
+    SettingsObject vibration = SettingRow(c, "Vibration", n::kVibrationSwitch, 300,
                                           [settings] { settings->ChangeSettings(SettingsController::kVibration); });
     vibration.prefsName = kVibrationKey;
     vibration.id = SettingsController::kVibration;
-    SettingsObject sound = SettingRow(c, "Sound", n::kSoundSwitch, 140,
+    SettingsObject sound = SettingRow(c, "Sound", n::kSoundSwitch, 160,
                                       [settings] { settings->ChangeSettings(SettingsController::kSound); });
     sound.prefsName = kSoundKey;
     sound.id = SettingsController::kSound;
     settings->settings = {vibration, sound};
 
     settings->privacyBTN =
-        Hidden(ui::BigButton(c, n::kPrivacyButton, "PRIVACY", false, kCentre, {0, -20}, {600, 130}, [settings] {
+        Hidden(ui::BigButton(c, n::kPrivacyButton, "PRIVACY", false, kCentre, {0, 20}, {600, 130}, [settings] {
                    settings->PrivacyLink();
                })->gameObject());
     for (size_t i = 0; i < links.size() && i < 2; ++i) {
         std::string url = links[i].url;
         ui::BigButton(c, "LinkButton" + std::to_string(i + 1), links[i].label, false, kCentre,
-                      {0, -170 - 150 * static_cast<float>(i)}, {600, 120},
+                      {0, -120 - 135 * static_cast<float>(i)}, {600, 120},
                       [settings, url] { settings->OpenLink(url); });
     }
-    ui::BigButton(c, n::kCloseSettingsButton, "CLOSE", true, {0.5f, 0}, {0, 60}, {480, 150},
+    ui::BigButton(c, n::kCloseSettingsButton, "CLOSE", true, {0.5f, 0}, {0, 50}, {480, 150},
                   [settings] { settings->CloseSettings(); });
     settings->settingsPanel = panel;
     return settings;
