@@ -68,7 +68,12 @@ void RewardingSystem::CalculateRewarding(int32_t veilCount, int32_t heelsCount, 
     oyunIciPara = base;
     carpanParasi = 10.0f * static_cast<float>(multiplier) + base;
     bonusluPara = BoostedReward(carpanParasi, boostPercentage);
-    if (boostPercentageText) boostPercentageText->SetText("%" + std::to_string(boostPercentage) + " Boost");
+    if (boostPercentageText) {
+        std::string boost = "%";
+        boost += std::to_string(boostPercentage);
+        boost += " Boost";
+        boostPercentageText->SetText(boost);
+    }
     diamondCount = bonusluPara;
 
     auto& settings = engine::StoredSettings::Shared();
