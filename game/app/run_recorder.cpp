@@ -121,8 +121,7 @@ engine::JsonValue RunRecorder::Report() const {
         entry.Set("scene", r.scene);
         entry.Set("outcome", r.complete ? "complete" : "fail");
         entry.Set("rank", r.rank > 0 ? JsonValue(r.rank) : JsonValue());
-        // The reward comes with the reward display.
-        entry.Set("reward", JsonValue());
+        entry.Set("reward", r.reward ? JsonValue(*r.reward) : JsonValue());
         entry.Set("at", JsonValue(static_cast<float>(r.at)));
         results.Append(std::move(entry));
     }

@@ -2,12 +2,14 @@
 
 #include "game/flow/level_controller.h"
 #include "game/flow/ui_controller.h"
+#include "game/pickups/pick_ups_bar.h"
 #include "platform/scene/world.h"
 
 namespace game {
 
 void Level::OnEnable() {
     uIController = engine::FindObjectOfType<UIController>();
+    if (uIController && uIController->pickUpsBar) uIController->pickUpsBar->SetPickUpBar(pickableObjects);
     InvokeAllEvents(_levelStartEvents);
 }
 

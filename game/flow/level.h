@@ -12,6 +12,7 @@ namespace game {
 
 class UIController;
 class Groom;
+class PickableObject;
 
 class Level : public engine::Behaviour {
 public:
@@ -22,6 +23,9 @@ public:
     UIController* uIController = nullptr;
     engine::GameObject* kissPoint = nullptr;
     Groom* groom = nullptr;  // held disabled until the race has a winner
+    // The item templates of the level's item generator, which the pick-ups
+    // bar turns into slots at level start.
+    std::vector<PickableObject*> pickableObjects;
 
     void OnEnable() override;
 

@@ -6,7 +6,9 @@
 #include "game/flow/standings.h"
 #include "game/runners/controller.h"
 #include "game/flow/level_result.h"
+#include "game/flow/rewarding_system.h"
 #include "game/flow/show.h"
+#include "game/pickups/item_collector.h"
 #include "game/services/config_debug.h"
 #include "game/settings/sfx_manager.h"
 #include "platform/audio/audio_source.h"
@@ -87,14 +89,15 @@ void LevelController::CompleteLevel() {
     if (completed_) return;
     completed_ = true;
     int played = levelIndex;
+    if (rewardingSystem) SetShown(rewardingSystem->gameObject(), true);
     SetShown(bg, true);
     gameRunning = false;
     StartSequence(AdDelay());
     SetShown(progressionPanel, false);
     SetShown(levelCompleted, true);
-    // The reward display holds 0 until this level's reward is computed,
-    // which comes after this event.
-    engine::Analytics::LogLevelComplete(levelIndex, 0.0f);
+    // The score is the reward display's value before this level's reward is computed.
+    engine::Analytics::LogLevelComplete(levelIndex, rewardingSystem ? rewardingSystem->diamondCount : 0.0f);
+    ComputeReward();
     levelIndex = levelIndex + 1;
     if (barMain) {
         barMain->ShowLevelBar();
@@ -134,7 +137,9 @@ void LevelController::GameOver() {
     if (failed_) return;
     failed_ = true;
     if (barMain) barMain->ShowLevelBar();
+    if (rewardingSystem) SetShown(rewardingSystem->gameObject(), true);
     SetShown(levelFail, true);
+    ComputeReward();
     SetShown(bg, true);
     if (rankingBar) SetShown(rankingBar->gameObject(), false);
     SetShown(progressionPanel, false);
@@ -143,9 +148,26 @@ void LevelController::GameOver() {
     ReportResult(false, levelIndex);
 }
 
+void LevelController::ComputeReward() {
+    // The first reward display in the scene, once its object is shown.
+    auto* rewards = engine::FindObjectOfType<RewardingSystem>();
+    if (!rewards) return;
+    if (collector)
+        rewards->CalculateRewarding(collector->veilCount, collector->heelsCount, collector->bouqetCount,
+                                    collector->weddingDressCount);
+    else
+        rewards->CalculateRewarding(0, 0, 0, 0);
+}
+
 void LevelController::ReportResult(bool complete, int playedLevelIndex) {
-    LevelResults().Invoke(LevelResult{playedLevelIndex, currentLevel, complete, engine::Time::realtimeAsDouble(),
-                                      complete ? 1 : playerRank});
+    LevelResult result;
+    result.levelIndex = playedLevelIndex;
+    result.scene = currentLevel;
+    result.complete = complete;
+    result.at = engine::Time::realtimeAsDouble();
+    result.rank = complete ? 1 : playerRank;
+    if (rewardingSystem) result.reward = static_cast<int>(rewardingSystem->diamondCount);
+    LevelResults().Invoke(result);
 }
 
 void LevelController::NextLevel() {

@@ -26,6 +26,8 @@ class Controller;
 class RankingBar;
 class Standings;
 class LevelBar;
+class ItemCollector;
+class RewardingSystem;
 
 class LevelController : public engine::Behaviour {
 public:
@@ -71,6 +73,10 @@ public:
     Standings* standings = nullptr;
     LevelBar* barMain = nullptr;
     static constexpr float kSortInterval = 0.05f;
+    // The wallet and the reward.
+    ItemCollector* collector = nullptr;
+    RewardingSystem* rewardingSystem = nullptr;
+    int speedMeterMultiplier = 1;  // set by the speed meter, read by the reward
 
     void Awake() override;
     void Start() override;
@@ -96,6 +102,7 @@ private:
     engine::Sequence AdDelay();
     std::string LevelName() const;
     void ReportResult(bool complete, int playedLevelIndex);
+    void ComputeReward();
     // A result step advances and stores the counters; a second GameEnd in
     // the same scene (a second finish, the interstitial button) must not.
     bool completed_ = false;

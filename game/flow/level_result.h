@@ -2,6 +2,8 @@
 // watches a run (the app's report, the autopilot, tests).
 #pragma once
 
+#include <optional>
+
 #include "platform/sdk/notification.h"
 
 namespace game {
@@ -10,8 +12,9 @@ struct LevelResult {
     int levelIndex = 0;  // the level number the player saw while playing
     int scene = 0;       // the scene number played
     bool complete = false;
-    double at = 0;       // real seconds since start
-    int rank = 0;        // the player's place: 1 on completion, her standing on failure
+    double at = 0;                             // real seconds since start
+    int rank = 0;                              // the player's place: 1 on completion, her standing on failure
+    std::optional<int> reward = std::nullopt;  // the diamonds the level paid, when the scene has a reward display
 };
 
 // Every result in the order they happen.

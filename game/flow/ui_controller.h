@@ -13,6 +13,9 @@ class Haptics;
 
 namespace game {
 
+class PickUpsBar;
+class RewardingSystem;
+
 class UIController : public engine::Behaviour {
 public:
     engine::Haptics* haptic = nullptr;
@@ -21,6 +24,8 @@ public:
     engine::GameObject* okButton = nullptr;
     int id = 0;
     engine::GameObject* progressionPanel = nullptr;
+    PickUpsBar* pickUpsBar = nullptr;            // the level record fills it at level start
+    RewardingSystem* rewardingSystem = nullptr;  // the result screen's reward display
 
     void Start() override;
     void CheckInstruction(int i);  // from scene events

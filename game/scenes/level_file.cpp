@@ -307,6 +307,8 @@ engine::Result<LevelFile> ParseLevelFile(const std::string& path, const std::str
     if (!parsed) return engine::Result<LevelFile>::Error(path + ": " + parsed.error());
     try {
         LevelFile level = Read(*parsed, screenNames);
+        if (auto bad = ReadLevelDiamonds(*parsed, level.diamonds))
+            return engine::Result<LevelFile>::Error(path + ": " + *bad);
         level.path = path;
         return level;
     } catch (const BadField& bad) {

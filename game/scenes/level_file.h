@@ -10,6 +10,7 @@
 
 #include "game/flow/operation_registry.h"
 #include "game/runners/controller_type.h"
+#include "game/scenes/level_file_diamonds.h"
 #include "platform/core/vector.h"
 #include "platform/storage/status.h"
 
@@ -90,6 +91,7 @@ struct LevelFile {
     CameraMark introCamera, followCamera;
     std::vector<EventEntry> levelStartEvents, levelEndEvents, setLevelEndEvents;
     std::vector<TriggerVolume> triggers;
+    LevelDiamonds diamonds;  // diamond runs and fields, and the settings panel's links
 };
 
 // Parses and validates; the error names the file and the field

@@ -48,6 +48,8 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     scene.runners = BuildLevelRunners(file, scene.world);
     scene.race = BuildRaceScreen(scene.screen);
     scene.rivals = BuildLevelRivals(file, scene.world, scene.runners.player, scene.screen.levelController);
+    scene.wallet = BuildWalletScreen(scene.screen, file.diamonds.links);
+    scene.diamonds = BuildLevelDiamonds(file, scene.world);
 
     engine::GameObject* levelObject = engine::World::Current().CreateObject(screen_names::kLevel);
     scene.level = levelObject->AddComponent<Level>();
@@ -55,6 +57,7 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     scene.level->kissPoint = scene.world.kissPoint;
     scene.level->groom = scene.rivals.groom;
     scene.screen.levelController->currentL = scene.level;
+    scene.level->pickableObjects = scene.diamonds.itemTemplates;
 
     auto byName = ObjectsByName();
     scene.level->_levelStartEvents = Resolve(file.levelStartEvents, byName);

@@ -3,12 +3,14 @@
 // scripted events aimed at their objects.
 #pragma once
 
+#include "game/scenes/level_diamonds.h"
 #include "game/scenes/level_file.h"
 #include "game/scenes/level_rivals.h"
 #include "game/scenes/level_runners.h"
 #include "game/scenes/level_screen.h"
 #include "game/scenes/level_world.h"
 #include "game/scenes/race_screen.h"
+#include "game/scenes/wallet_screen.h"
 
 namespace game {
 
@@ -21,6 +23,8 @@ struct LevelScene {
     RaceScreen race;
     LevelRivals rivals;
     Level* level = nullptr;
+    WalletScreen wallet;
+    LevelDiamondObjects diamonds;
 };
 
 // Inside the current build scope (a scene build, or a test's own scope).

@@ -122,7 +122,7 @@ LevelWorld BuildLevelWorld(const LevelFile& level) {
         o->transform()->localRotation = engine::Quaternion::Euler(0, g.at.rotationY, 0);
     }
 
-    for (const PlacedModel& m : level.pickups) Spawn(CachedModel(m.model), m.name, m.at);
+    for (const PlacedModel& m : level.pickups) out.pickups.push_back(Spawn(CachedModel(m.model), m.name, m.at));
     for (const PlacedModel& m : level.obstacles) out.obstacles.push_back(Spawn(CachedModel(m.model), m.name, m.at));
     for (const PlacedModel& m : level.props) Spawn(CachedModel(m.model), m.name, m.at);
 

@@ -20,6 +20,7 @@ struct LevelWorld {
     engine::GameObject* groom = nullptr;
     engine::GameObject* finish = nullptr;
     std::vector<engine::GameObject*> obstacles;  // in the file's order
+    std::vector<engine::GameObject*> pickups;    // in the file's order
 };
 
 // Inside the current build scope. Trigger volumes get their events later,
