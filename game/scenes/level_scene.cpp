@@ -4,6 +4,8 @@
 
 #include "game/flow/level.h"
 #include "game/flow/level_controller.h"
+#include "game/flow/rewarding_system.h"
+#include "game/flow/standings.h"
 #include "game/flow/trigger_events.h"
 #include "game/scenes/level_runners.h"
 #include "game/scenes/services_prefab.h"
@@ -50,6 +52,12 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     scene.rivals = BuildLevelRivals(file, scene.world, scene.runners.player, scene.screen.levelController);
     scene.wallet = BuildWalletScreen(scene.screen, file.diamonds.links);
     scene.diamonds = BuildLevelDiamonds(file, scene.world);
+    // The standings' reward row shows what the reward display computed.
+    if (LevelController* lc = scene.screen.levelController; lc && lc->standings) {
+        lc->standings->reward = [lc] {
+            return lc->rewardingSystem ? static_cast<int>(lc->rewardingSystem->diamondCount) : 0;
+        };
+    }
 
     engine::GameObject* levelObject = engine::World::Current().CreateObject(screen_names::kLevel);
     scene.level = levelObject->AddComponent<Level>();
