@@ -80,7 +80,7 @@ void ControllerPlayer::Update() {
         moveVector = t->rotation() * tempMove;
         if (cc) cc->Move(moveVector * dt);
         Quaternion r = t->rotation();
-        t->SetRotation(Quaternion::Lerp(r, Quaternion(0, r.y, r.z, r.w).normalized(), kLevelling * dt));
+        t->SetRotation(Quaternion::Lerp(r, Quaternion(0, r.y, r.z, r.w), kLevelling * dt));
         // Steering uses the drag read at the end of the previous frame.
         if (std::fabs(movementForce.x) > kSteerDeadZone) Rotate();
     } else {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "game/flow/operation_registry.h"
 #include "tests/game/runners/runner_fixture.h"
 
 namespace game::testing {
@@ -211,6 +212,30 @@ TEST_F(RunnerTest, GroundAlignmentFollowsASlopeAndLeavesHerAloneOverAGap) {
     Quaternion turned = overGap->transform()->rotation();
     overGap->GroundNormal();
     EXPECT_EQ(overGap->transform()->rotation(), turned);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(FlightTest, SceneEventsReachTheBridesOperationsByName) {
+    for (const char* name : {"ControllerPlayer.ActivateFly", "ControllerPlayer.Fly",
+                             "ControllerPlayer.GroundControlRotate", "ControllerPlayer.Lose", "Controller.SetSpace"})
+        EXPECT_TRUE(OperationRegistry::Has(name)) << name;
+    EXPECT_TRUE(OperationRegistry::Invoke("ControllerPlayer.ActivateFly", p->gameObject(), {}));
+    EXPECT_TRUE(p->flying);
+    EXPECT_TRUE(OperationRegistry::Invoke("ControllerPlayer.SetGravity", p->gameObject(), EventArgument::Float(26)));
+    EXPECT_FLOAT_EQ(p->flyEndGravity, 26);
+    EXPECT_TRUE(OperationRegistry::Invoke("Controller.SetSpace", p->gameObject(), {}));
+    EXPECT_FALSE(p->onGround);
+    EXPECT_TRUE(OperationRegistry::Invoke("ControllerPlayer.Lose", p->gameObject(), {}));
+    EXPECT_FALSE(p->activate);
+    EXPECT_FALSE(p->enabled());
+    EXPECT_FALSE(p->groundDetection->gameObject()->activeSelf());
+    // An object without a bride refuses them.
+    EXPECT_FALSE(OperationRegistry::Invoke("ControllerPlayer.ActivateFly", world.CreateObject("Nobody"), {}));
 }
 
 }  // namespace
