@@ -14,6 +14,7 @@
 #include "game/runners/navmesh_point.h"
 #include "game/runners/point.h"
 #include "game/runners/wandering_ai.h"
+#include "game/scenes/scene_parts.h"
 #include "game/settings/flag_name_generate.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controllers.h"
@@ -37,29 +38,12 @@ namespace {
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
+using scene_parts::BrideModel;
+using scene_parts::Child;
+using scene_parts::FindBelow;
 
 constexpr float kMoverRadius = 0.3f, kMoverHeight = 1.7f, kMoverLift = 0.02f;
 constexpr float kMaxBridgedGap = 8;  // the mesh carries the rivals' agents over gaps this short
-
-const engine::ModelData& BrideModel() {
-    static const engine::ModelData model = engine::BuildBride();
-    return model;
-}
-
-GameObject* FindBelow(GameObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    for (engine::Transform* child : root->transform()->children()) {
-        if (child->gameObject()->name == name) return child->gameObject();
-        if (GameObject* found = FindBelow(child->gameObject(), name)) return found;
-    }
-    return nullptr;
-}
-
-GameObject* Child(const std::string& name, GameObject* parent, Vector3 at = Vector3::zero()) {
-    GameObject* o = engine::World::Current().CreateObject(name, parent ? parent->transform() : nullptr);
-    o->transform()->localPosition = at;
-    return o;
-}
 
 // The walkable size of a piece, as its floor collider has it.
 void PieceSize(const TrackPiece& p, float& width, float& length) {

@@ -12,6 +12,7 @@
 #include "game/runners/obstacle_controller.h"
 #include "game/runners/obstacle_controller_force.h"
 #include "game/scenes/player_race_start.h"
+#include "game/scenes/scene_parts.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controllers.h"
 #include "platform/physics/box_collider.h"
@@ -32,35 +33,17 @@ namespace {
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
+using scene_parts::BrideModel;
+using scene_parts::Child;
+using scene_parts::FindBelow;
 
 // The bride's mover: her feet at the object's origin; the capsule's foot
 // sits a little above them so the ground ray starts outside it.
 constexpr float kMoverRadius = 0.3f, kMoverHeight = 1.7f, kMoverLift = 0.02f;
 
-const engine::ModelData& BrideModel() {
-    static const engine::ModelData model = engine::BuildBride();
-    return model;
-}
-
 const engine::ModelData& HorseModel() {
     static const engine::ModelData model = engine::BuildHorse();
     return model;
-}
-
-// Depth first under `root`, hidden objects included.
-GameObject* FindBelow(GameObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    for (engine::Transform* child : root->transform()->children()) {
-        if (child->gameObject()->name == name) return child->gameObject();
-        if (GameObject* found = FindBelow(child->gameObject(), name)) return found;
-    }
-    return nullptr;
-}
-
-GameObject* Child(const std::string& name, GameObject* parent, Vector3 at = Vector3::zero()) {
-    GameObject* o = engine::World::Current().CreateObject(name, parent ? parent->transform() : nullptr);
-    o->transform()->localPosition = at;
-    return o;
 }
 
 GameObject* Effect(const std::string& name, GameObject* parent, engine::ParticlePreset preset, Vector3 at,
