@@ -4,6 +4,7 @@
 
 #include "game/flow/level_bar.h"
 #include "game/flow/level_controller.h"
+#include "game/flow/main_controller.h"
 #include "game/flow/ranking_bar.h"
 #include "game/flow/standings.h"
 #include "game/flow/touch_down.h"
@@ -100,6 +101,9 @@ LevelBar* BuildLevelBar(engine::Transform* root) {
     GameObject* barObject = ui::Element(root, "LevelBar", kTop, {0, -560}, {800, 120});
     auto* bar = barObject->AddComponent<LevelBar>();
     bar->levelBarObj = barObject;
+    // The bonus variant is live once the build holds the bonus scene; until
+    // then a bonus slot would send the player to a scene that is not there.
+    bar->isNoBonus = !engine::World::Current().scenes().Has(MainController::kBonusScene);
     bar->fillImage = Filled(ui::Element(barObject->transform(), "LevelBarFill", kCentre, {0, 0}, {720, 26}),
                             engine::UIArt::kPink, 0);
     for (int s = 0; s < 5; ++s) {
