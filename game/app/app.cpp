@@ -15,6 +15,7 @@
 #include "platform/app/window.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/debug.h"
+#include "platform/core/random.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/input/input_module.h"
@@ -90,6 +91,9 @@ int RunApp(const AppOptions& o) {
             return static_cast<int64_t>(start + static_cast<long long>(engine::Time::realtimeAsDouble() * 1000.0));
         });
     }
+    // The shared generator starts from the wall clock of this run (the
+    // simulated one in headless runs), so a headless run repeats exactly.
+    engine::Random::InitState(static_cast<int32_t>(engine::WallClock::NowMs()));
     engine::Screen::SetSize(o.windowWidth, o.windowHeight);
 
     auto levels = LoadLevelSet(ContentPath("levels"));

@@ -166,6 +166,23 @@ TEST_F(ScenarioTest, HeadlessRunsRepeatFrameForFrame) {
     EXPECT_EQ(first, second);
 }
 
+// The shipped levels draw from the shared generator while they are built
+// (diamond fields, rivals' names) before any reseed: two runs must still
+// agree.
+TEST_F(ScenarioTest, ShippedLevelsRepeatFromTheSameClockStart) {
+    auto once = [&](const char* name, const char* clock) {
+        fs::path report = root / name;
+        fs::remove_all(data);
+        Outcome r = Start({"--headless", "--data-dir", data.string(), "--autopilot", "--levels", "2", "--clock-start",
+                           clock, "--report", report.string()});
+        EXPECT_EQ(r.status, 0) << r.err;
+        return Read(report);
+    };
+    std::string first = once("a.json", "1700000000000"), second = once("b.json", "1700000000000");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+}
+
 TEST_F(ScenarioTest, ScriptedPressesReachButtonsByName) {
     fs::path input = root / "input.json", report = root / "report.json";
     ASSERT_TRUE(engine::Files::WriteAllText(input.string(),
