@@ -2,6 +2,7 @@
 
 #include "game/camera/simple_follow_cam.h"
 #include "game/flow/level_controller.h"
+#include "game/flow/standings.h"
 #include "game/flow/show.h"
 #include "game/flow/ui_controller.h"
 #include "game/runners/controller.h"
@@ -72,6 +73,7 @@ engine::Sequence GroundDetection::Fall() {
     SetShown(lc->feverParent, false);
     lc->FailLevelSetup();
     if (lc->loseTxt) lc->loseTxt->SetText(kLoseText);
+    if (lc->standings) SetShown(lc->standings->gameObject(), false);
 }
 
 }  // namespace game

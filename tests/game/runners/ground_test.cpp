@@ -1,5 +1,6 @@
 #include "game/camera/simple_follow_cam.h"
 #include "game/flow/show.h"
+#include "game/flow/standings.h"
 #include "platform/ui/text.h"
 #include "tests/game/runners/runner_fixture.h"
 
@@ -15,6 +16,7 @@ struct WaterTest : RunnerTest {
         lc->levelFail = Hidden("LevelFail");
         lc->loseTxt = world.CreateObject("LoseText")->AddComponent<Text>();
         lc->feverParent = world.CreateObject("FeverParent");
+        lc->standings = world.CreateObject("Standings")->AddComponent<Standings>();
         ui = MakeUIController();
         cam = world.CreateObject("Main Camera")->AddComponent<SimpleFollowCam>();
         world.EndBuild();
@@ -49,6 +51,7 @@ TEST_F(WaterTest, AFallSplashesAtTheSeaAndFailsTheLevelAfterwards) {
     EXPECT_TRUE(lc->levelFail->activeSelf());
     EXPECT_FALSE(lc->feverParent->activeSelf());
     EXPECT_EQ(lc->loseTxt->text, "Death Did Us Part...");
+    EXPECT_FALSE(lc->standings->gameObject()->activeSelf());
 }
 
 TEST_F(WaterTest, ASecondTouchOfTheWaterDoesNotStartTheFallAgain) {
