@@ -174,4 +174,15 @@ engine::Sequence Controller::FeverSpeed() {
     currentSpeed = speed;
 }
 
+void Controller::StartRunning(engine::CharacterController* mover) {
+    if (animator) {
+        animator->speed = 1;
+        animator->SetBool("isRunning", true);
+    }
+    moveVector = Vector3::zero();
+    currentSpeed = speed;
+    if (mover) mover->SetEnabled(true);
+    activate = true;
+}
+
 }  // namespace game

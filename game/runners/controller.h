@@ -12,6 +12,7 @@
 
 namespace engine {
 class Animator;
+class CharacterController;
 }
 
 namespace game {
@@ -76,6 +77,9 @@ public:
 
 protected:
     void HideGroundDetector();
+    // The common last steps of an activation: the run animation at full
+    // speed, no motion carried over, base speed, the mover's collider on.
+    void StartRunning(engine::CharacterController* mover);
 
 private:
     void StartHold(float newSpeed, float hold);

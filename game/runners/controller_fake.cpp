@@ -14,14 +14,7 @@ void ControllerFake::Awake() { controllerId = 0; }
 void ControllerFake::Activate() {
     currentGravity = defaultGravity;
     cc = GetComponent<engine::CharacterController>();
-    if (animator) {
-        animator->speed = 1;
-        animator->SetBool("isRunning", true);
-    }
-    moveVector = Vector3::zero();
-    currentSpeed = speed;
-    if (cc) cc->SetEnabled(true);
-    activate = true;
+    StartRunning(cc);
 }
 
 void ControllerFake::Jump(float jumpSpeed) {

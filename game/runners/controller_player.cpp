@@ -34,14 +34,7 @@ void ControllerPlayer::Activate() {
     }
     currentGravity = defaultGravity;
     flyEndGravity = defaultGravity;
-    if (animator) {
-        animator->speed = 1;
-        animator->SetBool("isRunning", true);
-    }
-    moveVector = Vector3::zero();
-    currentSpeed = speed;
-    if (cc) cc->SetEnabled(true);
-    activate = true;
+    StartRunning(cc);
 }
 
 void ControllerPlayer::Jump(float jumpSpeed) {
