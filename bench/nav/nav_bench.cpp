@@ -9,30 +9,14 @@
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/nav/nav_mesh_source.h"
 #include "platform/nav/nav_mesh_surface.h"
+#include "platform/render/models/primitives.h"
 #include "platform/scene/world.h"
 
 using namespace engine;
 
 namespace {
 
-TriangleMesh Box(Vector3 size) {
-    const Vector3 h = size * 0.5f;
-    TriangleMesh m;
-    for (int i = 0; i < 8; ++i)
-        m.vertices.push_back({(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z});
-    auto quad = [&](uint32_t a, uint32_t b, uint32_t c, uint32_t d, Vector3 outward) {
-        const Vector3 n = Vector3::Cross(m.vertices[b] - m.vertices[a], m.vertices[c] - m.vertices[a]);
-        if (Vector3::Dot(n, outward) < 0) std::swap(b, d);
-        for (uint32_t i : {a, b, c, a, c, d}) m.indices.push_back(i);
-    };
-    quad(2, 3, 7, 6, Vector3::up());
-    quad(0, 4, 5, 1, Vector3::down());
-    quad(1, 5, 7, 3, Vector3::right());
-    quad(0, 2, 6, 4, Vector3::left());
-    quad(4, 6, 7, 5, Vector3::forward());
-    quad(0, 1, 3, 2, Vector3::back());
-    return m;
-}
+TriangleMesh Box(Vector3 size) { return MakeBox(size).ToTriangleMesh(); }
 
 void AddSource(World& world, TriangleMesh mesh, Vector3 at, NavArea area = NavArea::Walkable) {
     GameObject* o = world.CreateObject("piece");
