@@ -6,12 +6,10 @@
 #include "game/camera/player_camera_target.h"
 #include "game/camera/simple_follow_cam.h"
 #include "game/flow/level_controller.h"
-#include "game/flow/touch_down.h"
 #include "game/runners/controller_player.h"
 #include "game/runners/ground_detection.h"
 #include "game/runners/obstacle_controller.h"
 #include "game/runners/obstacle_controller_force.h"
-#include "game/scenes/player_race_start.h"
 #include "game/scenes/scene_parts.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controllers.h"
@@ -203,10 +201,6 @@ LevelRunners BuildLevelRunners(const LevelFile& file, const LevelWorld& world) {
     out.abTest = BuildIntroFraming();
     for (size_t i = 0; i < world.obstacles.size() && i < file.obstacles.size(); ++i)
         BuildObstacle(world.obstacles[i], file.obstacles[i].model);
-
-    auto* start = engine::World::Current().CreateObject("PlayerRaceStart")->AddComponent<PlayerRaceStart>();
-    start->player = out.player;
-    start->touchDown = engine::World::Current().FindObjectOfType<TouchDown>();
     return out;
 }
 
