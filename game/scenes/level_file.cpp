@@ -260,6 +260,23 @@ LevelFile Read(const JsonValue& root, const std::vector<std::string>& screenName
     level.introCamera = mark("intro");
     level.followCamera = mark("follow");
 
+    if (const JsonValue* lane = r.Optional(root, "bouquetLane")) {
+        r.Object(*lane, "bouquetLane");
+        BouquetLane b;
+        auto place = [&](const char* key) {
+            return r.Place(r.Required(*lane, key, std::string("bouquetLane.") + key), std::string("bouquetLane.") + key);
+        };
+        b.throwPoint = place("throwPoint");
+        const JsonValue& cam = r.Object(r.Required(*lane, "camera", "bouquetLane.camera"), "bouquetLane.camera");
+        b.camera = {r.Point(r.Required(cam, "position", "bouquetLane.camera.position"), "bouquetLane.camera.position"),
+                    r.Point(r.Required(cam, "lookAt", "bouquetLane.camera.lookAt"), "bouquetLane.camera.lookAt")};
+        b.landing = r.Point(r.Required(*lane, "landing", "bouquetLane.landing"), "bouquetLane.landing");
+        b.catcher = place("catcher");
+        b.father = place("father");
+        b.groom = place("groom");
+        level.bouquetLane = b;
+    }
+
     const auto& trig = r.Array(r.Optional(root, "triggers"), "triggers");
     for (size_t i = 0; i < trig.size(); ++i) {
         std::string f = "triggers[" + std::to_string(i) + "]";

@@ -65,6 +65,16 @@ struct CameraMark {
     engine::Vector3 position, lookAt;
 };
 
+// The lane of the bouquet throw, past the altar: where the winner stands to
+// throw, where the camera watches from, where the bouquet lands before the
+// score moves it, and the three people of the throw.
+struct BouquetLane {
+    Placement throwPoint;
+    CameraMark camera;
+    engine::Vector3 landing;
+    Placement catcher, father, groom;
+};
+
 struct LevelFile {
     std::string path;  // where it came from, for messages
     std::string levelName;
@@ -92,6 +102,8 @@ struct LevelFile {
     std::vector<EventEntry> levelStartEvents, levelEndEvents, setLevelEndEvents;
     std::vector<TriggerVolume> triggers;
     LevelDiamonds diamonds;  // diamond runs and fields, and the settings panel's links
+    // Any level can end with the throw by its number, so shipped levels all carry one.
+    std::optional<BouquetLane> bouquetLane;
 };
 
 // Parses and validates; the error names the file and the field

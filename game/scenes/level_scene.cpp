@@ -7,6 +7,7 @@
 #include "game/flow/rewarding_system.h"
 #include "game/flow/standings.h"
 #include "game/flow/trigger_events.h"
+#include "game/scenes/level_bouquet_lane.h"
 #include "game/scenes/level_runners.h"
 #include "game/scenes/services_prefab.h"
 #include "platform/core/debug.h"
@@ -52,6 +53,7 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     scene.rivals = BuildLevelRivals(file, scene.world, scene.runners.player, scene.screen.levelController);
     scene.wallet = BuildWalletScreen(scene.screen, file.diamonds.links);
     scene.diamonds = BuildLevelDiamonds(file, scene.world);
+    BuildBouquetLane(file);
     // The standings' reward row shows what the reward display computed.
     if (LevelController* lc = scene.screen.levelController; lc && lc->standings) {
         lc->standings->reward = [lc] {

@@ -70,6 +70,10 @@ TEST_F(GameTest, ABadFileIsRefusedNamingTheFileAndTheField) {
              R"("triggers":[{"name":"T","position":[0,0,3],"events":[{"target":"T","operation":"GameObject.SetActive","argument":false,"delay":-1}]}],)"),
          "triggers[0].events[0].delay: must be 0 or more"},
         {"BonusFlagAsText", LevelJson("\"isBonusLevel\":\"yes\","), "isBonusLevel: expected true or false"},
+        {"LaneWithoutCatcher",
+         LevelJson(R"("bouquetLane":{"throwPoint":{"position":[0,0,22]},"camera":{"position":[0,3,18],"lookAt":[0,1,30]},
+             "landing":[0,0,32],"father":{"position":[2,0,34]},"groom":{"position":[-2,0,34]}},)"),
+         "bouquetLane.catcher: missing"},
     };
     for (const BadCase& c : cases) {
         auto parsed = ParseLevelFile("bad.json", c.text, LevelScreenNames());
@@ -96,6 +100,8 @@ TEST_F(GameTest, TheLevelSetStopsAtTheFirstBadFile) {
 TEST_F(GameTest, ALevelSceneCarriesTheFilesEventsAndNodes) {
     LevelFile file = TestLevel(R"("crySpots":[[2,0,15],[-2,0,15]],
         "waypoints":[[0,0,5],[0,0,10]],
+        "bouquetLane":{"throwPoint":{"position":[0,0,22],"rotationY":180},"camera":{"position":[0,3,18],"lookAt":[0,1,30]},
+            "landing":[0,0,32],"catcher":{"position":[0,0,36]},"father":{"position":[2,0,34]},"groom":{"position":[-2,0,34]}},
         "triggers":[{"name":"Hint","position":[0,1,6],"size":[4,2,1],
             "events":[{"target":"UIController","operation":"UIController.CheckInstruction","argument":2}]}],
         "events":{"levelStart":[{"target":"Countdown","operation":"GameObject.SetActive","argument":true,"delay":0.25}],
@@ -112,6 +118,14 @@ TEST_F(GameTest, ALevelSceneCarriesTheFilesEventsAndNodes) {
     EXPECT_NE(world.Find("KissPoint"), nullptr);
     EXPECT_EQ(world.Find("Water")->tag, "Dead");
     EXPECT_EQ(world.Find("FinishPoint")->tag, "FinishPoint");
+    // The lane waits for the throw: its people stand there, the catcher out of sight.
+    engine::GameObject* lane = world.Find("BouquetLane");
+    ASSERT_NE(lane, nullptr);
+    EXPECT_EQ(world.Find("BouquetLanding")->transform()->position(), engine::Vector3(0, 0, 32));
+    EXPECT_NE(world.Find("ThrowCamera"), nullptr);
+    EXPECT_NE(world.Find("Father"), nullptr);
+    EXPECT_NE(world.Find("ThrowGroom"), nullptr);
+    EXPECT_EQ(world.Find("Catcher"), nullptr);  // hidden
     auto* hint = world.Find("Hint")->GetComponent<TriggerEvents>();
     ASSERT_EQ(hint->_triggerEvents.size(), 1u);
     hint->OnTriggerEnter(nullptr);

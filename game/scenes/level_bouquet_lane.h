@@ -1,0 +1,28 @@
+// The bouquet lane of a level scene: the throw point, the camera mark of the
+// throw, the landing point and the catcher, father and groom who wait there.
+// The throw itself drives them; until then the catcher stays hidden and the
+// others stand at the far end of the lane.
+#pragma once
+
+#include "game/scenes/level_file.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+namespace bouquet_lane_names {
+inline constexpr const char* kLane = "BouquetLane";
+inline constexpr const char* kThrowPoint = "ThrowPoint";
+inline constexpr const char* kThrowCamera = "ThrowCamera";
+inline constexpr const char* kLanding = "BouquetLanding";
+inline constexpr const char* kCatcher = "Catcher";
+inline constexpr const char* kFather = "Father";
+inline constexpr const char* kThrowGroom = "ThrowGroom";
+}  // namespace bouquet_lane_names
+
+// Inside the current build scope; null when the file has no lane.
+engine::GameObject* BuildBouquetLane(const LevelFile& file);
+
+}  // namespace game
