@@ -27,7 +27,7 @@ public:
     // Degrees to turn (positive: to her right) from `forward` toward `to`, on the ground plane.
     static float YawTo(engine::Vector3 forward, engine::Vector3 to);
 
-    static constexpr float kReachDistance = 3;     // a point this close counts as passed
+    static constexpr float kReachDistance = 1.5f;  // a point this close counts as passed
     static constexpr float kTurnGain = 0.2f;       // share of the heading error turned per frame
     static constexpr float kMaxTurn = 3;           // degrees per frame
     static constexpr float kDeadZoneTurn = 0.12f;  // below this, hold course

@@ -162,7 +162,9 @@ void LevelController::ComputeReward() {
 void LevelController::ReportResult(bool complete, int playedLevelIndex) {
     LevelResult result;
     result.levelIndex = playedLevelIndex;
-    result.scene = currentLevel;
+    // The scene really played: a bonus level is scene 28 while `currentLevel` still names the next level.
+    const engine::SceneInfo* played = gameObject()->world()->scenes().activeScene();
+    result.scene = played ? played->number : currentLevel;
     result.complete = complete;
     result.at = engine::Time::realtimeAsDouble();
     result.rank = complete ? 1 : playerRank;

@@ -156,6 +156,10 @@ LevelFile Read(const JsonValue& root, const std::vector<std::string>& screenName
     level.levelName = r.Text(r.Required(root, "levelName", "levelName"), "levelName");
     level.isBonusLevel = r.Flag(root, "isBonusLevel", "isBonusLevel", false);
     level.isSwipeControl = r.Flag(root, "isSwipeControl", "isSwipeControl", false);
+    if (root.Find("brideSpeed")) {
+        level.brideSpeed = r.Number(root, "brideSpeed", "brideSpeed", 0);
+        if (*level.brideSpeed <= 0) throw BadField{"brideSpeed", "must be more than 0"};
+    }
 
     const auto& track = r.Array(&r.Required(root, "track", "track"), "track");
     if (track.empty()) throw BadField{"track", "needs at least one piece"};
@@ -169,6 +173,10 @@ LevelFile Read(const JsonValue& root, const std::vector<std::string>& screenName
         piece.length = r.Number(track[i], "length", f + ".length", 0);
         piece.width = r.Number(track[i], "width", f + ".width", 0);
         if (piece.length < 0 || piece.width < 0) throw BadField{f, "length and width must be 0 or more"};
+        piece.rise = r.Number(track[i], "rise", f + ".rise", TrackPiece::kRampRise);
+        // Steeper than this and neither the brides nor the rivals' agents could climb it.
+        if (piece.model == "TrackRamp" && std::abs(piece.rise) > (piece.length > 0 ? piece.length : 4))
+            throw BadField{f + ".rise", "steeper than 45 degrees"};
         level.track.push_back(piece);
     }
 
@@ -177,6 +185,11 @@ LevelFile Read(const JsonValue& root, const std::vector<std::string>& screenName
         level.waterHeight = r.Number(*water, "height", "water.height", level.waterHeight);
         level.waterSize = r.Number(*water, "size", "water.size", level.waterSize);
         if (level.waterSize <= 0) throw BadField{"water.size", "must be more than 0"};
+        if (const JsonValue* c = water->Find("center")) {
+            if (!c->isArray() || c->items().size() != 2) throw BadField{"water.center", "expected [x, z]"};
+            level.waterCenter = engine::Vector2{r.Number(c->items()[0], "water.center[0]"),
+                                                r.Number(c->items()[1], "water.center[1]")};
+        }
     }
 
     const auto& starts = r.Array(&r.Required(root, "starts", "starts"), "starts");

@@ -26,6 +26,9 @@ struct TrackPiece {
     std::string model;  // TrackStraight, TrackPlatform, TrackRamp or TrackEdge
     Placement at;
     float length = 0, width = 0;  // 0: the model's own size
+    float rise = kRampRise;       // TrackRamp only: how much higher its far end is (negative: lower)
+
+    static constexpr float kRampRise = 1.2f;
 };
 
 struct PlacedModel {
@@ -80,9 +83,13 @@ struct LevelFile {
     std::string levelName;
     bool isBonusLevel = false;
     bool isSwipeControl = false;
+    // The bride's running speed on this level; unset, the game's standard one.
+    std::optional<float> brideSpeed;
     std::vector<TrackPiece> track;
     float waterHeight = -1.5f;
     float waterSize = 200;
+    // Where the water's middle lies (x, z); unset, at the first piece's x and z 0.
+    std::optional<engine::Vector2> waterCenter;
     std::vector<engine::Vector3> starts;  // four: the player's first, then the rivals'
     Placement finish;
     float finishWidth = 5;

@@ -70,7 +70,9 @@ engine::TriangleMesh TrackNavMesh(const LevelFile& file) {
         PieceSize(p, w, l);
         Quaternion r = Quaternion::Euler(0, p.at.rotationY, 0);
         Vector3 c = p.at.position;
-        auto at = [&](float x, float z) { return c + r * Vector3(x, 0, z); };
+        // A ramp's top climbs `rise` from its near end to its far end.
+        float rise = p.model == "TrackRamp" ? p.rise : 0;
+        auto at = [&](float x, float z) { return c + r * Vector3(x, rise * (z / l + 0.5f), z); };
         AddQuad(mesh, at(-w / 2, -l / 2), at(-w / 2, l / 2), at(w / 2, l / 2), at(w / 2, -l / 2));
         Vector3 start = at(0, -l / 2);
         if (i > 0) {

@@ -1,5 +1,6 @@
 #include "game/scenes/level_world.h"
 
+#include <cmath>
 #include <map>
 
 #include "game/flow/trigger_events.h"
@@ -19,9 +20,10 @@ using engine::GameObject;
 using engine::Vector3;
 
 // One model per shape for the whole run, so copies share their GPU meshes.
-const engine::ModelData& CachedModel(const std::string& name, float length = 0, float width = 0) {
+const engine::ModelData& CachedModel(const std::string& name, float length = 0, float width = 0,
+                                     float rise = TrackPiece::kRampRise) {
     static std::map<std::string, engine::ModelData> cache;
-    std::string key = name + "/" + std::to_string(length) + "/" + std::to_string(width);
+    std::string key = name + "/" + std::to_string(length) + "/" + std::to_string(width) + "/" + std::to_string(rise);
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
     engine::ModelData model;
@@ -29,7 +31,7 @@ const engine::ModelData& CachedModel(const std::string& name, float length = 0, 
     if (name == "TrackStraight")
         model = engine::BuildTrackStraight(length > 0 ? length : 4, w);
     else if (name == "TrackRamp")
-        model = engine::BuildTrackRamp(length > 0 ? length : 4, 1.2f, w);
+        model = engine::BuildTrackRamp(length > 0 ? length : 4, rise, w);
     else if (name == "TrackEdge")
         model = engine::BuildTrackEdge(length > 0 ? length : 2, w);
     else if (name == "TrackPlatform")
@@ -79,8 +81,9 @@ LevelWorld BuildLevelWorld(const LevelFile& level) {
     sun->AddComponent<engine::Light>();
     sun->transform()->localRotation = engine::Quaternion::Euler(50, -30, 0);
 
-    GameObject* water = Spawn(CachedModel("Water", level.waterSize), "Water",
-                              Placement{{level.track.front().at.position.x, level.waterHeight, 0}, 0});
+    engine::Vector2 middle = level.waterCenter.value_or(engine::Vector2{level.track.front().at.position.x, 0});
+    GameObject* water =
+        Spawn(CachedModel("Water", level.waterSize), "Water", Placement{{middle.x, level.waterHeight, middle.y}, 0});
     water->tag = "Dead";
     auto* waterTrigger = water->AddComponent<engine::BoxCollider>(Vector3{level.waterSize, 1, level.waterSize});
     waterTrigger->isTrigger = true;
@@ -88,12 +91,22 @@ LevelWorld BuildLevelWorld(const LevelFile& level) {
     GameObject* track = world.CreateObject("Track");
     for (size_t i = 0; i < level.track.size(); ++i) {
         const TrackPiece& p = level.track[i];
-        GameObject* piece = Spawn(CachedModel(p.model, p.length, p.width), p.model + std::to_string(i + 1), p.at);
+        GameObject* piece =
+            Spawn(CachedModel(p.model, p.length, p.width, p.rise), p.model + std::to_string(i + 1), p.at);
         piece->transform()->SetParent(track->transform(), true);
         piece->tag = "Floor";
         float w = p.width > 0 ? p.width : (p.model == "TrackPlatform" ? (p.length > 0 ? p.length : 8) : 4);
         float l = p.length > 0 ? p.length : (p.model == "TrackPlatform" ? w : p.model == "TrackEdge" ? 2 : 4);
-        piece->AddComponent<engine::BoxCollider>(Vector3{w, 0.6f, l}, Vector3{0, -0.3f, 0});
+        if (p.model != "TrackRamp") {
+            piece->AddComponent<engine::BoxCollider>(Vector3{w, 0.6f, l}, Vector3{0, -0.3f, 0});
+            continue;
+        }
+        // A ramp's floor follows its slope, so the runners climb it (and take off from its top).
+        GameObject* slope = Node("Slope", {0, p.rise / 2, 0}, piece);
+        slope->tag = "Floor";
+        slope->transform()->localRotation =
+            engine::Quaternion::Euler(-std::atan2(p.rise, l) * 180 / 3.14159265f, 0, 0);
+        slope->AddComponent<engine::BoxCollider>(Vector3{w, 0.6f, std::hypot(l, p.rise)}, Vector3{0, -0.3f, 0});
     }
 
     GameObject* starts = world.CreateObject("StartPositions");

@@ -77,10 +77,11 @@ struct ScenarioTest : ::testing::Test {
             std::string name = k == 1 ? "01.json" : "02.json";
             std::string text = Read(SourceDir() + "/content/levels/" + name);
             std::string entry = std::string(R"({"target":"LevelController","operation":")") + ops[k - 1] +
-                                R"(","delay":)" + std::to_string(seconds) + "},";
+                                R"(","delay":)" + std::to_string(seconds) + "}";
             size_t at = text.find("\"levelStart\"");
             at = text.find('[', at) + 1;
-            text.insert(at, entry);
+            bool empty = text.find_first_not_of(" \n", at) == text.find(']', at);
+            text.insert(at, empty ? entry : entry + ",");
             EXPECT_TRUE(engine::Files::WriteAllText((content / "levels" / name).string(), text).ok());
         }
         return content.string();
