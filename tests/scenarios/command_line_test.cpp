@@ -11,6 +11,7 @@
 
 #include "platform/storage/files.h"
 #include "platform/storage/json_value.h"
+#include "platform/storage/stored_settings.h"
 
 namespace {
 
@@ -182,6 +183,42 @@ TEST_F(ScenarioTest, ShippedLevelsRepeatFromTheSameClockStart) {
     std::string first = once("a.json", "1700000000000"), second = once("b.json", "1700000000000");
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, second);
+}
+
+// The whole shipped sequence from a fresh install: the twelve scenes in
+// order with the bonus scene at every fifth level number, then the wrap to
+// scene 9; the report and the stored counters tell the same story.
+TEST_F(ScenarioTest, AnAutopilotRunPlaysTheLevelSequenceAndWraps) {
+    fs::path report = root / "report.json";
+    Outcome r = Start({"--headless", "--data-dir", data.string(), "--autopilot", "--levels", "16", "--seconds", "1500",
+                       "--report", report.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    JsonValue rep = Report(report);
+    std::vector<int> scenes, levels;
+    for (const JsonValue& e : rep.Find("results")->items()) {
+        EXPECT_EQ(e.Find("outcome")->stringValue(), "complete") << "level " << e.Find("levelIndex")->intValue();
+        scenes.push_back(static_cast<int>(e.Find("scene")->intValue()));
+        levels.push_back(static_cast<int>(e.Find("levelIndex")->intValue()));
+    }
+    EXPECT_EQ(levels, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(scenes, (std::vector<int>{1, 2, 3, 4, 28, 5, 6, 7, 8, 28, 9, 10, 11, 12, 28, 9}));
+    std::vector<std::string> loads;
+    for (const JsonValue& e : rep.Find("timeline")->items())
+        if (e.Find("what")->stringValue() == "scene" && e.Find("name")->stringValue() != "Main")
+            loads.push_back(e.Find("name")->stringValue());
+    ASSERT_GE(loads.size(), 16u);
+    EXPECT_EQ(loads[4], "BonusLevel");
+    EXPECT_EQ(loads[15], "Level9");
+
+    engine::StoredSettings stored((data / engine::StoredSettings::kFileName).string());
+    EXPECT_EQ(stored.GetInt("LevelIndex"), 17);
+    EXPECT_EQ(stored.GetInt("CurrentLevelIndex"), 10);  // scene 10 is next
+    EXPECT_EQ(stored.GetInt("CurrentLevel"), 9);
+    EXPECT_EQ(stored.GetInt("LastLevel"), 9);
+    EXPECT_EQ(stored.GetInt("currentBonus"), 0);
+    int paid = 0;
+    for (const JsonValue& e : rep.Find("results")->items()) paid += static_cast<int>(e.Find("reward")->intValue());
+    EXPECT_EQ(stored.GetInt("diamondCount"), paid);
 }
 
 TEST_F(ScenarioTest, ScriptedPressesReachButtonsByName) {
