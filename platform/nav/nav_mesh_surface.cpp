@@ -34,6 +34,20 @@ NavMeshSurface::~NavMeshSurface() {
 
 int NavMeshSurface::polygonCount() const { return runtime_ ? runtime_->polygonCount() : 0; }
 
+NavMeshPath NavMeshSurface::CalculatePath(Vector3 from, Vector3 to) const {
+    NavMeshPath path;
+    if (!runtime_) return path;
+    const float across = 2 * std::max(0.0f, settings.agentRadius) + settings.cellSize;
+    const float up = std::max(0.0f, settings.agentHeight);
+    bool reached = false;
+    if (!runtime_->PlanPath(from, to, {across, up, across}, &path.corners, &reached)) {
+        path.corners.clear();
+        return path;
+    }
+    path.status = reached ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
+    return path;
+}
+
 void NavMeshSurface::Awake() {
     // The module stays with the world until the surface ends: the world's
     // module list must not change while it is being walked, and hiding an
@@ -77,8 +91,7 @@ bool NavMeshSurface::BuildNavMesh() {
     World* world = gameObject()->world();
     detail::NavGeometry geometry;
     for (NavMeshSource* source : world->FindObjectsOfType<NavMeshSource>())
-        if (source->enabled())
-            geometry.Add(source->mesh, *source->transform(), source->area == NavArea::Walkable);
+        if (source->enabled()) geometry.Add(source->mesh, *source->transform(), source->area == NavArea::Walkable);
     const float maxRadius = std::max(settings.agentRadius, 1.0f) * 2.0f;
     runtime_ = detail::NavRuntime::Create(detail::BuildNavMesh(geometry, settings), settings.maxAgents, maxRadius);
     if (runtime_) JoinWaitingAgents();
