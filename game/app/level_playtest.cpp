@@ -6,11 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <sstream>
 #include <thread>
 
@@ -38,6 +39,8 @@ struct Run {
     pid_t pid = -1;
     int status = 0;
     std::string startError;
+    std::chrono::steady_clock::time_point started;
+    bool overdue = false;  // stopped at the wall-clock limit
 };
 
 // The counters a fresh player would have stored on reaching this level.
@@ -107,29 +110,42 @@ int Jobs(const PlaytestSettings& s, size_t levels) {
     return std::max(1, std::min(jobs, static_cast<int>(levels)));
 }
 
+// A run whose frames stop coming (a level stuck in a loop) never reaches its
+// time limit; past this much wall-clock time it is stopped.
+double WallLimit(const PlaytestSettings& s) { return s.wallSeconds > 0 ? s.wallSeconds : 4 * s.seconds + 60; }
+
 void RunAll(std::vector<Run>& runs, const PlaytestSettings& s) {
+    using Clock = std::chrono::steady_clock;
     std::vector<std::string> env = Environment(s.contentDir);
     const int jobs = Jobs(s, runs.size());
-    std::map<pid_t, Run*> running;
+    const auto limit = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(WallLimit(s)));
+    std::vector<Run*> running;
     size_t next = 0;
     while (next < runs.size() || !running.empty()) {
         while (next < runs.size() && static_cast<int>(running.size()) < jobs) {
             Run& run = runs[next++];
             if (!run.startError.empty()) continue;
             Start(run, s, env);
-            if (run.pid > 0) running[run.pid] = &run;
+            run.started = Clock::now();
+            if (run.pid > 0) running.push_back(&run);
         }
-        if (running.empty()) continue;
-        int status = 0;
-        pid_t done = waitpid(-1, &status, 0);
-        if (done < 0) {
-            if (errno == EINTR) continue;
-            break;  // no children left to wait for
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (auto it = running.begin(); it != running.end();) {
+            Run& run = **it;
+            int status = 0;
+            pid_t done = waitpid(run.pid, &status, WNOHANG);
+            if (done == 0 && Clock::now() - run.started > limit) {
+                kill(run.pid, SIGKILL);
+                run.overdue = true;
+                done = waitpid(run.pid, &status, 0);
+            }
+            if (done == 0 || (done < 0 && errno == EINTR)) {
+                ++it;
+                continue;
+            }
+            run.status = status;
+            it = running.erase(it);
         }
-        auto it = running.find(done);
-        if (it == running.end()) continue;
-        it->second->status = status;
-        running.erase(it);
     }
 }
 
@@ -154,6 +170,10 @@ PlaytestResult Read(const Run& run, const PlaytestSettings& s) {
     r.scene = run.scene;
     if (!run.startError.empty()) {
         r.problem = run.startError;
+        return r;
+    }
+    if (run.overdue) {
+        r.problem = "the play-through did not end: stopped after " + Seconds(WallLimit(s)) + " s of wall-clock time";
         return r;
     }
     if (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0) {

@@ -19,6 +19,7 @@ struct PlaytestSettings {
     std::string program;     // the game's program, run once per level
     std::string contentDir;  // the content it plays (ALTAR_CONTENT_DIR of the runs)
     double seconds = 150;    // of the run's time: no result by then is a problem
+    double wallSeconds = 0;  // of wall-clock time, for a run that stops making frames; 0: 4 × seconds + 60
     int jobs = 0;            // runs at once; 0: one per processor, at most 8
 };
 

@@ -46,11 +46,12 @@ struct ValidateTest : GameTest {
         EXPECT_TRUE(engine::Files::WriteAllText(path, text));
         return path;
     }
-    int Validate(const std::string& program = ALTAR_DASH_BINARY) {
+    int Validate(const std::string& program = ALTAR_DASH_BINARY, double wallSeconds = 0) {
         PlaytestSettings play;
         play.program = program;
         play.contentDir = content.string();
         play.seconds = 20;
+        play.wallSeconds = wallSeconds;
         std::ostringstream o, e;
         int status = ValidateLevels(play, o, e);
         out = o.str();
@@ -133,6 +134,17 @@ TEST_F(ValidateTest, APlayThroughThatCannotStartIsAProblem) {
     EXPECT_EQ(Validate((content / "no-such-program").string()), 1);
     EXPECT_NE(err.find("altar-dash: " + first + ": cannot start "), std::string::npos) << err;
     EXPECT_EQ(Row(1)[2], "none") << out;
+}
+
+// A run that stops making frames never reaches its own time limit: it is
+// stopped at the wall-clock limit and named.
+TEST_F(ValidateTest, APlayThroughThatHangsIsStopped) {
+    std::string first = Level("01.json", LevelText());
+    fs::path hangs = content / "hangs.sh";
+    ASSERT_TRUE(engine::Files::WriteAllText(hangs.string(), "#!/bin/sh\nexec sleep 600\n"));
+    fs::permissions(hangs, fs::perms::owner_all);
+    EXPECT_EQ(Validate(hangs.string(), 0.5), 1);
+    EXPECT_TRUE(Says(first, "the play-through did not end: stopped after 0.5 s of wall-clock time")) << err;
 }
 
 }  // namespace
