@@ -12,8 +12,7 @@ engine::CommandLine Declare() {
     cl.Add("--help", "", "print this help and exit");
     cl.Add("--headless", "", "no window or audio, a fixed 1/60 s frame, the debug log on stdout");
     cl.Add("--showcase", "", "open the review scene: every model, animation and widget");
-    cl.Add("--validate-levels", "",
-           "check every level file, let the autopilot play each one, print a table; exit 1 naming every problem");
+    cl.Add("--validate-levels", "", "check and play every level file, print a table; exit 1 naming each problem");
     cl.Add("--bonus-due", "", "start with the bonus level due: the loading scene opens the bonus scene");
     cl.Add("--frames", "N", "stop after N frames");
     cl.Add("--seconds", "S", "stop after S seconds of real time (simulated in headless runs)");

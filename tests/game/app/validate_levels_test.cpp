@@ -3,6 +3,7 @@
 // the level file, the exit status telling whether all was sound.
 #include "game/app/validate_levels.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -145,6 +146,33 @@ TEST_F(ValidateTest, APlayThroughThatHangsIsStopped) {
     fs::permissions(hangs, fs::perms::owner_all);
     EXPECT_EQ(Validate(hangs.string(), 0.5), 1);
     EXPECT_TRUE(Says(first, "the play-through did not end: stopped after 0.5 s of wall-clock time")) << err;
+}
+
+// The command line: the program validates the content folder it is given
+// and plays its levels with copies of itself.
+TEST_F(ValidateTest, TheProgramValidatesItsContentFolder) {
+    std::string first = Level("01.json", LevelText());
+    fs::path stdoutFile = content / "stdout.txt", stderrFile = content / "stderr.txt";
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::freopen(stdoutFile.c_str(), "w", stdout);
+        std::freopen(stderrFile.c_str(), "w", stderr);
+        setenv("ALTAR_CONTENT_DIR", content.c_str(), 1);
+        execl(ALTAR_DASH_BINARY, ALTAR_DASH_BINARY, "--validate-levels", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    auto printed = engine::Files::ReadAllText(stdoutFile.string());
+    auto told = engine::Files::ReadAllText(stderrFile.string());
+    out = printed ? *printed : "";
+    err = told ? *told : "";
+    std::vector<std::string> row = Row(1);
+    ASSERT_GE(row.size(), 7u) << out;
+    EXPECT_TRUE(row[2] == "complete" || row[2] == "fail") << out;
+    EXPECT_EQ(err, "altar-dash: " + first + ": bouquet lane: missing, the scene has no BouquetLane\n");
 }
 
 }  // namespace
