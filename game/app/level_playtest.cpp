@@ -143,20 +143,26 @@ void RunAll(std::vector<Run>& runs, const PlaytestSettings& s) {
                 ++it;
                 continue;
             }
+            if (done < 0) run.startError = std::string("lost the play-through's process: ") + std::strerror(errno);
             run.status = status;
             it = running.erase(it);
         }
     }
 }
 
-std::string LastLine(const fs::path& file) {
+// What the run said last: its own message line when it gave one, else its last line.
+std::string LastWords(const fs::path& file) {
     auto text = engine::Files::ReadAllText(file.string());
     if (!text) return "";
-    std::string last, line;
+    const std::string own = "altar-dash: ";
+    std::string last, message, line;
     std::istringstream in(*text);
-    while (std::getline(in, line))
-        if (!line.empty()) last = line;
-    return last;
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        last = line;
+        if (line.rfind(own, 0) == 0) message = line.substr(own.size());
+    }
+    return message.empty() ? last : message;
 }
 
 std::string Seconds(double s) {
@@ -179,7 +185,7 @@ PlaytestResult Read(const Run& run, const PlaytestSettings& s) {
     if (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0) {
         std::string how = WIFEXITED(run.status) ? "exit status " + std::to_string(WEXITSTATUS(run.status))
                                                 : "signal " + std::to_string(WTERMSIG(run.status));
-        std::string said = LastLine(run.folder / "stderr.txt");
+        std::string said = LastWords(run.folder / "stderr.txt");
         r.problem = "the play-through stopped (" + how + ")" + (said.empty() ? "" : ": " + said);
         return r;
     }

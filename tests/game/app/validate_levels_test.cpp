@@ -148,6 +148,17 @@ TEST_F(ValidateTest, APlayThroughThatHangsIsStopped) {
     EXPECT_TRUE(Says(first, "the play-through did not end: stopped after 0.5 s of wall-clock time")) << err;
 }
 
+TEST_F(ValidateTest, APlayThroughThatFailsIsAProblemWithItsMessage) {
+    std::string first = Level("01.json", LevelText());
+    fs::path fails = content / "fails.sh";
+    ASSERT_TRUE(engine::Files::WriteAllText(fails.string(),
+                                            "#!/bin/sh\necho 'altar-dash: no data folder: full disk' >&2\n"
+                                            "echo 'a later line' >&2\nexit 3\n"));
+    fs::permissions(fails, fs::perms::owner_all);
+    EXPECT_EQ(Validate(fails.string()), 1);
+    EXPECT_TRUE(Says(first, "the play-through stopped (exit status 3): no data folder: full disk")) << err;
+}
+
 // The command line: the program validates the content folder it is given
 // and plays its levels with copies of itself.
 TEST_F(ValidateTest, TheProgramValidatesItsContentFolder) {
