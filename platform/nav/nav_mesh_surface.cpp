@@ -91,7 +91,8 @@ bool NavMeshSurface::BuildNavMesh() {
     World* world = gameObject()->world();
     detail::NavGeometry geometry;
     for (NavMeshSource* source : world->FindObjectsOfType<NavMeshSource>())
-        if (source->enabled()) geometry.Add(source->mesh, *source->transform(), source->area == NavArea::Walkable);
+        if (source->enabled())
+            geometry.Add(source->mesh, *source->transform(), source->area == NavArea::Walkable);
     const float maxRadius = std::max(settings.agentRadius, 1.0f) * 2.0f;
     runtime_ = detail::NavRuntime::Create(detail::BuildNavMesh(geometry, settings), settings.maxAgents, maxRadius);
     if (runtime_) JoinWaitingAgents();
