@@ -2,12 +2,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 
 #include "game/app/autopilot.h"
 #include "game/app/content_paths.h"
 #include "game/app/run_recorder.h"
 #include "game/app/ui_press.h"
+#include "game/app/validate_levels.h"
+#include "game/flow/level_controller.h"
 #include "game/scenes/scene_catalog.h"
 #include "game/services/sdk_first_init.h"
 #include "game/showcase/showcase.h"
@@ -78,6 +81,13 @@ int Finish(const AppOptions& o, const RunRecorder& recorder) {
 }  // namespace
 
 int RunApp(const AppOptions& o) {
+    if (o.validateLevels) {
+        PlaytestSettings play;
+        play.program = RunningProgram();
+        play.contentDir = ContentDir();
+        if (play.program.empty()) return CannotStart("cannot find this program to play the levels with");
+        return ValidateLevels(play, std::cout, std::cerr);
+    }
     auto folder = engine::DataFolder::Prepare(o.dataDir);
     if (!folder) return CannotStart("no data folder: " + folder.error());
     engine::Debug::SetEcho(o.headless);
@@ -137,6 +147,7 @@ int RunApp(const AppOptions& o) {
 
     RegisterScenes(world, *levels);
     RegisterShowcase(world);
+    if (o.bonusDue) LevelController::loadBonusLevel = true;
     world.scenes().LoadScene(o.showcase ? "Showcase" : "Main");
 
     if (o.headless) {

@@ -13,6 +13,8 @@ struct AppOptions {
     bool help = false;
     bool headless = false;
     bool showcase = false;
+    bool validateLevels = false;  // check and play every level file, print the table, and exit
+    bool bonusDue = false;        // the run starts with the bonus level due, as the level bar's fifth slot leaves it
     std::optional<long long> frames;
     std::optional<double> seconds;
     int windowWidth = 540, windowHeight = 960;

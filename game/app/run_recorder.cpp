@@ -68,6 +68,11 @@ void RunRecorder::AfterFrame() {
         sceneLoads_ = world_.scenes().loadCount();
         WatchScene();
     }
+    // The race runs from the countdown's end to the finish or the fall.
+    if (LevelController::gameRunning != raceRunning_) {
+        raceRunning_ = LevelController::gameRunning;
+        Note("race", raceRunning_ ? "start" : "end");
+    }
     for (const auto& [name, object] : watched_) {
         bool shown = !object->destroyed() && object->activeInHierarchy();
         bool& was = shown_[name];

@@ -46,6 +46,7 @@ private:
     std::shared_ptr<State> state_ = std::make_shared<State>();
     int64_t frames_ = 0;
     int sceneLoads_ = -1;
+    bool raceRunning_ = false;
     std::map<std::string, engine::GameObject*> watched_;
     std::map<std::string, bool> shown_;
 };

@@ -34,6 +34,20 @@ NavMeshSurface::~NavMeshSurface() {
 
 int NavMeshSurface::polygonCount() const { return runtime_ ? runtime_->polygonCount() : 0; }
 
+NavMeshPath NavMeshSurface::CalculatePath(Vector3 from, Vector3 to) const {
+    NavMeshPath path;
+    if (!runtime_) return path;
+    const float across = 2 * std::max(0.0f, settings.agentRadius) + settings.cellSize;
+    const float up = std::max(0.0f, settings.agentHeight);
+    bool reached = false;
+    if (!runtime_->PlanPath(from, to, {across, up, across}, &path.corners, &reached)) {
+        path.corners.clear();
+        return path;
+    }
+    path.status = reached ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
+    return path;
+}
+
 void NavMeshSurface::Awake() {
     // The module stays with the world until the surface ends: the world's
     // module list must not change while it is being walked, and hiding an

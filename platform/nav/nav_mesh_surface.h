@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "platform/nav/nav_mesh_path.h"
 #include "platform/nav/nav_mesh_settings.h"
 #include "platform/scene/component.h"
 #include "platform/scene/engine_module.h"
@@ -34,6 +35,12 @@ public:
     bool BuildNavMesh();
     bool isBuilt() const { return runtime_ != nullptr; }
     int polygonCount() const;
+
+    // The path an agent standing at `from` would plan to `to` on the built
+    // mesh. Both are taken to the mesh within reach of an agent of
+    // `settings` (its radius twice and a cell across, its height up and
+    // down), as an agent joins. Invalid before a build.
+    NavMeshPath CalculatePath(Vector3 from, Vector3 to) const;
 
     void Awake() override;
     void Start() override;

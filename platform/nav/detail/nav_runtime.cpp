@@ -88,6 +88,56 @@ bool NavRuntime::FindNearestAnywhere(Vector3 p, Vector3* nearest) const {
     return FindNearest(p, far, nearest);
 }
 
+bool NavRuntime::PlanPath(Vector3 from, Vector3 to, Vector3 halfExtents, std::vector<Vector3>* corners,
+                          bool* reached) const {
+    corners->clear();
+    *reached = false;
+    const dtQueryFilter* filter = crowd_->getFilter(0);
+    const float extents[3] = {halfExtents.x, halfExtents.y, halfExtents.z};
+    const float fromAt[3] = {from.x, from.y, from.z};
+    dtPolyRef startRef = 0;
+    float start[3];
+    if (dtStatusFailed(query_->findNearestPoly(fromAt, extents, filter, &startRef, start)) || !startRef) return false;
+
+    bool targetOnMesh = true;
+    Vector3 target;
+    if (!FindNearest(to, halfExtents, &target)) {
+        targetOnMesh = false;
+        if (!FindNearestAnywhere(to, &target)) return false;
+    }
+    const float targetAt[3] = {target.x, target.y, target.z};
+    const float tiny[3] = {0.1f, 0.5f, 0.1f};
+    dtPolyRef endRef = 0;
+    float end[3];
+    if (dtStatusFailed(query_->findNearestPoly(targetAt, tiny, filter, &endRef, end)) || !endRef) return false;
+
+    // Room for every polygon: a path never visits one twice.
+    std::vector<dtPolyRef> polys(static_cast<size_t>(polygonCount_) + 1);
+    int polyCount = 0;
+    const dtStatus found = query_->findPath(startRef, endRef, start, end, filter, polys.data(), &polyCount,
+                                            static_cast<int>(polys.size()));
+    if (dtStatusFailed(found) || polyCount == 0) return false;
+    const bool partial =
+        dtStatusDetail(found, DT_PARTIAL_RESULT) || polys[static_cast<size_t>(polyCount - 1)] != endRef;
+
+    // A partial path ends at the point of its last polygon nearest the goal.
+    float last[3] = {end[0], end[1], end[2]};
+    if (partial &&
+        dtStatusFailed(query_->closestPointOnPoly(polys[static_cast<size_t>(polyCount - 1)], end, last, nullptr)))
+        return false;
+
+    // The start, a corner at most per polygon crossed, and the end.
+    const size_t maxPoints = polys.size() + 2;
+    std::vector<float> points(maxPoints * 3);
+    int pointCount = 0;
+    if (dtStatusFailed(query_->findStraightPath(start, last, polys.data(), polyCount, points.data(), nullptr, nullptr,
+                                                &pointCount, static_cast<int>(maxPoints))))
+        return false;
+    for (int i = 0; i < pointCount; ++i) corners->push_back(ToVector(&points[static_cast<size_t>(i) * 3]));
+    *reached = targetOnMesh && !partial;
+    return true;
+}
+
 int NavRuntime::AddAgent(Vector3 onMesh, const CrowdAgentSettings& settings) {
     const float pos[3] = {onMesh.x, onMesh.y, onMesh.z};
     const dtCrowdAgentParams params = ToParams(settings);

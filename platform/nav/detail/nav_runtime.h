@@ -42,6 +42,13 @@ public:
     // The same with no limit on the distance.
     bool FindNearestAnywhere(Vector3 p, Vector3* nearest) const;
 
+    // A planned path from the mesh point near `from` toward the one near `to`
+    // (both within `halfExtents`): its corners, the first at the start and
+    // the last where the path ends. False when `from` is off the mesh.
+    // `reached` tells whether it ends on the polygon under `to`; when `to`
+    // is off the mesh the path heads for the nearest point of the mesh.
+    bool PlanPath(Vector3 from, Vector3 to, Vector3 halfExtents, std::vector<Vector3>* corners, bool* reached) const;
+
     int AddAgent(Vector3 onMesh, const CrowdAgentSettings& settings);  // −1 when the crowd is full
     void RemoveAgent(int slot);
     void SetAgentSettings(int slot, const CrowdAgentSettings& settings);

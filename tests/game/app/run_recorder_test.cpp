@@ -64,4 +64,28 @@ TEST_F(GameTest, TheTimelineNotesScenesResultsAndWatchedPanels) {
     EXPECT_EQ(report.Find("frames")->intValue(), 3);
 }
 
+// The race runs while the level controller says the game is running: from
+// the countdown's end to the finish.
+TEST_F(GameTest, TheTimelineNotesTheRaceStartAndEnd) {
+    world.scenes().Register(1, "Level1", [] {});
+    RunRecorder recorder(world);
+    world.scenes().LoadScene(1);
+    Frames(1);
+    recorder.AfterFrame();
+    LevelController::gameRunning = true;
+    Frames(1);
+    recorder.AfterFrame();
+    Frames(1);
+    recorder.AfterFrame();
+    LevelController::gameRunning = false;
+    Frames(1);
+    recorder.AfterFrame();
+    std::vector<std::string> seen;
+    engine::JsonValue report = recorder.Report();
+    for (const engine::JsonValue& e : report.Find("timeline")->items())
+        seen.push_back(e.Find("what")->stringValue() + " " + e.Find("name")->stringValue() + " " +
+                       std::to_string(static_cast<int>(e.Find("t")->realValue() * 60 + 0.5)));
+    EXPECT_EQ(seen, (std::vector<std::string>{"scene Level1 1", "race start 2", "race end 4"}));
+}
+
 }  // namespace
