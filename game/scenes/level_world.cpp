@@ -85,7 +85,11 @@ LevelWorld BuildLevelWorld(const LevelFile& level) {
     GameObject* water =
         Spawn(CachedModel("Water", level.waterSize), "Water", Placement{{middle.x, level.waterHeight, middle.y}, 0});
     water->tag = "Dead";
-    auto* waterTrigger = water->AddComponent<engine::BoxCollider>(Vector3{level.waterSize, 1, level.waterSize});
+    // Deep, so a bride who falls from high up is caught whatever her speed: her
+    // detector is sampled once a physics step and may pass a thin sheet between two.
+    constexpr float kDepth = 20;
+    auto* waterTrigger = water->AddComponent<engine::BoxCollider>(Vector3{level.waterSize, kDepth, level.waterSize},
+                                                                  Vector3{0, 0.5f - kDepth / 2, 0});
     waterTrigger->isTrigger = true;
 
     GameObject* track = world.CreateObject("Track");

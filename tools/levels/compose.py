@@ -15,6 +15,7 @@ ITEMS = {"veil": "PickupVeil", "dress": "PickupDress", "bouquet": "PickupBouquet
 LINKS = [{"label": "Terms of Use", "url": "https://altardash.example/terms"},
          {"label": "Privacy Policy", "url": "https://altardash.example/privacy"}]
 WAYPOINT_STEP = 4.5
+WATER = -41.56  # far below the bridges: the splash of a fall shows at this height
 # How far off the centre the racing line passes an obstacle: the stack is 2.4
 # wide and a bride's body 0.6, the deck 5.
 DODGE, CENTRE_DODGE = 1.6, 1.9
@@ -135,7 +136,7 @@ def compose(n, recipe):
         level["brideSpeed"] = recipe["brideSpeed"]
     level.update({
         "track": t.pieces,
-        "water": {"height": -3.0, "size": r2(size), "center": [r2((x0 + x1) / 2), r2((z0 + z1) / 2)]},
+        "water": {"height": WATER, "size": r2(size), "center": [r2((x0 + x1) / 2), r2((z0 + z1) / 2)]},
         "starts": [t.at(3.0), t.at(2.4, -1.6), t.at(2.4, 1.6), t.at(1.0)],
         "finish": {"position": finish, "rotationY": r2(heading), "width": WIDTH},
         "groom": {"position": groom, "rotationY": r2((heading + 180) % 360)},

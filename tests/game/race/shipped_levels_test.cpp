@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "game/app/content_paths.h"
@@ -49,24 +50,61 @@ TEST_P(ShippedLevelTest, ABrideWhoIsNeverSteeredLoses) {
     LevelScene scene = Start();
     ASSERT_EQ(scene.rivals.rivals.size(), 3u);
     for (int i = 0; i < 60 * 60 && results.empty(); ++i) Frame(scene);
-    ASSERT_EQ(results.size(), 1u) << "no result within a minute";
+    ASSERT_EQ(results.size(), 1u) << "no result within a minute; she is at "
+                                  << scene.runners.player->transform()->position().x << " "
+                                  << scene.runners.player->transform()->position().y << " "
+                                  << scene.runners.player->transform()->position().z;
     EXPECT_FALSE(results[0].complete);
     // Either a rival beat her to the groom or she ran off the track into the water.
     EXPECT_TRUE(scene.screen.levelController->isFinishedAI || scene.runners.player->groundDetection->fallStarted());
 }
 
-// The rivals race on after the bride's fall; the first of them to the groom
-// ends the race for them. From level 10 on some of them leave the track on
-// the way for a shortcut across the water.
-TEST_P(ShippedLevelTest, RivalsTakeShortcutsFromLevelTenOnly) {
+// The rivals race each other to the groom. From level 10 on
+// some of them leave the track on the way for a shortcut across the water,
+// and they arrive close together: no rival runs away with the race.
+TEST_P(ShippedLevelTest, RivalsTakeShortcutsFromLevelTenOnlyAndArriveTogether) {
     LevelScene scene = Start();
     bool shortcut = false;
-    for (int i = 0; i < 70 * 60 && !scene.screen.levelController->isFinishedAI; ++i) {
+    std::vector<double> arrivals(scene.rivals.rivals.size(), -1);
+    std::vector<bool> started(arrivals.size(), false);
+    auto running = [&] {
+        for (size_t k = 0; k < arrivals.size(); ++k)
+            if (arrivals[k] < 0 && scene.rivals.rivals[k]->transform()->position().y > -10) return true;
+        return false;
+    };
+    // Without her: a bride who leads (or fell while leading) holds back the
+    // rivals far behind, which is not what this measures.
+    bool removed = false;
+    for (int i = 0; i < 80 * 60 && running(); ++i) {
         Frame(scene);
-        for (ControllerAI* ai : scene.rivals.rivals) shortcut = shortcut || ai->wanderingAI->shortCutActive;
+        if (!LevelController::gameRunning) continue;
+        if (!removed) {
+            scene.runners.player->gameObject()->SetActive(false);
+            scene.runners.player->finishDistance = 1e9f;  // last in the standings
+            removed = true;
+        }
+        for (size_t k = 0; k < arrivals.size(); ++k) {
+            ControllerAI* ai = scene.rivals.rivals[k];
+            shortcut = shortcut || ai->wanderingAI->shortCutActive;
+            if (ai->activate) started[k] = true;
+            if (arrivals[k] < 0 && started[k] && !ai->activate) arrivals[k] = engine::Time::timeAsDouble();
+        }
     }
-    EXPECT_TRUE(scene.screen.levelController->isFinishedAI) << "no rival reached the groom";
+    // A rival may miss a hop and fall into the water; the race goes on without her.
+    std::vector<double> finished;
+    for (size_t k = 0; k < arrivals.size(); ++k) {
+        if (arrivals[k] >= 0)
+            finished.push_back(arrivals[k]);
+        else
+            EXPECT_LT(scene.rivals.rivals[k]->transform()->position().y, -10) << "rival " << k << " stuck on the track";
+    }
+    ASSERT_GE(finished.size(), 2u);
     EXPECT_EQ(shortcut, GetParam() >= 10);
+    double spread = *std::max_element(finished.begin(), finished.end()) -
+                    *std::min_element(finished.begin(), finished.end());
+    RecordProperty("rivalSpreadSeconds", std::to_string(spread));
+    std::printf("level %d: %zu rivals arrive within %.1f s\n", GetParam(), finished.size(), spread);
+    EXPECT_LT(spread, 8) << "a runaway leader";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, ::testing::Range(1, kShippedLevels + 1));
