@@ -67,9 +67,9 @@ RankingBar* BuildRankingBar(engine::Transform* root, LevelController* lc) {
     bar->firstRectTransform->gameObject()->SetActive(false);
     bar->secondRectTransform->gameObject()->SetActive(false);
     bar->levelController = lc;
-    // The place sits at the bar's right end, clear of the level badge.
+    // The place sits under the bar's right end, below the diamond and bouquet counters.
     lc->rankTxt =
-        ui::Label(barObject->transform(), "RankText", "4th", 72, kCentre, {kBarWidth / 2 - 70, -90}, {220, 100});
+        ui::Label(barObject->transform(), "RankText", "4th", 72, kCentre, {kBarWidth / 2 - 70, -330}, {220, 100});
     return bar;
 }
 

@@ -37,7 +37,7 @@ RECIPES = {
           diamonds=[(0.45, 0.7, 1.4)]),
         S(30, obstacles=[(0.3, "ObstacleStack", 0), (0.75, "ObstacleStack", 0)], items=[(0.5, "heels", 1.3)],
           diamonds=[(0.05, 0.2, 0)]),
-        S(16, diamonds=[(0.1, 0.9, 0)]),
+        S(34, diamonds=[(0.1, 0.9, 0)]),
     ], "levelStart": FIRST_INSTRUCTION},
     # The first turn and the first hop: the jump hint shows at the first edge.
     2: {"steps": [
@@ -126,16 +126,17 @@ RECIPES = {
         C(-90), S(30, obstacles=[(0.35, "ObstacleStack", 0.9), (0.75, "ObstacleStack", -0.9)],
                       items=[(0.55, "heels", 0)], diamonds=[(0.85, 0.98, 0)]),
     ]},
-    # From here the bride runs faster, and so do the rivals from level 10 on.
+    # From here the bride runs faster, and so do the rivals from level 10 on
+    # (this scene is first played as level 11): a ridge four metres up in the middle.
     9: {"brideSpeed": FAST, "follow": {"position": [0, 4.4, -6], "lookAt": [0, 1, 5]}, "steps": [
         S(30, diamonds=[(0.3, 0.9, 0)]),
         S(34, obstacles=[(0.35, "ObstacleStack", 0), (0.75, "Shredder", 0.9)], items=[(0.55, "veil", -1.2)]),
         E(), G(4.5),
         S(30, obstacles=[(0.5, "MotherInLaw", 0)], items=[(0.8, "dress", 1.2)], diamonds=[(0.05, 0.3, 0)]),
         C(90, 10), S(24, obstacles=[(0.5, "ObstacleStack", -0.9)], diamonds=[(0.7, 0.95, 0)]),
-        R(6, 2), S(20, items=[(0.5, "bouquet", 0)]), E(), G(5, 2), S(16),
+        R(6, 2), S(14), R(6, 2), S(20, items=[(0.5, "bouquet", 0)]), E(), G(6, 2), S(16),
         C(-90, 10), S(36, obstacles=[(0.3, "Shredder", 0), (0.7, "ObstacleStack", 0.9)], items=[(0.5, "heels", -1.2)]),
-        P(10),
+        E(), G(5, 2), P(10),
         S(40, obstacles=[(0.3, "ObstacleStack", -0.9), (0.7, "MotherInLaw", 0)], diamonds=[(0.45, 0.6, 0)]),
         S(30, obstacles=[(0.5, "ObstacleStack", 0.9)], diamonds=[(0.7, 0.95, 0)]),
     ]},
@@ -154,8 +155,7 @@ RECIPES = {
         R(6, 2), S(30, obstacles=[(0.5, "MotherInLaw", 0)]),
         C(-90, 10), S(24, diamonds=[(0.2, 0.8, 0)]), E(), G(6, 2), S(20),
         C(90, 10),
-        S(40, obstacles=[(0.5, "ObstacleStack", -0.9)], diamonds=[(0.7, 0.95, 0)]),
-        S(30, obstacles=[(0.5, "Shredder", 0.9)], diamonds=[(0.1, 0.4, 0)]),
+        S(40, obstacles=[(0.4, "ObstacleStack", -0.9), (0.85, "Shredder", 0.9)], diamonds=[(0.6, 0.75, 0)]),
     ]},
     # The tower: a climb to the high deck in the middle, then down again.
     11: {"brideSpeed": FAST, "follow": {"position": [0, 4.4, -6], "lookAt": [0, 1, 5]}, "steps": [

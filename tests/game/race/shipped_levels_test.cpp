@@ -15,19 +15,26 @@ namespace {
 
 constexpr int kShippedLevels = 12;
 
-// Each shipped level raced by a bride nobody steers, played as the level
-// number of its scene (so from scene 10 on the rivals may take shortcuts).
-struct ShippedLevelTest : RaceTest, ::testing::WithParamInterface<int> {
+// A shipped scene and the level number it is played as: its own number, and
+// scene 9 as it comes after the bonus scene at 10 (and again after the wrap).
+struct Played {
+    int scene, levelIndex;
+};
+void PrintTo(const Played& p, std::ostream* os) { *os << "scene " << p.scene << " as level " << p.levelIndex; }
+
+// Each shipped level raced by a bride nobody steers; from level number 10 on
+// the rivals may take shortcuts.
+struct ShippedLevelTest : RaceTest, ::testing::WithParamInterface<Played> {
     ShippedLevelTest() { RandomNames::SetNames({"Ada", "Bea", "Cleo"}); }
     ~ShippedLevelTest() override { RandomNames::SetNames({}); }
 
     LevelScene Start() {
         char name[32];
-        std::snprintf(name, sizeof name, "levels/%02d.json", GetParam());
+        std::snprintf(name, sizeof name, "levels/%02d.json", GetParam().scene);
         auto parsed = LoadLevelFile(ContentPath(name), LevelScreenNames());
         EXPECT_TRUE(parsed.ok()) << parsed.error();
-        LevelController::levelIndex = GetParam();
-        LevelController::currentLevelIndex = GetParam();
+        LevelController::levelIndex = GetParam().levelIndex;
+        LevelController::currentLevelIndex = GetParam().scene;
         MainController::levelCount = kShippedLevels;
         world.BeginBuild();
         LevelScene scene = BuildLevelScene(parsed.value());
@@ -99,15 +106,23 @@ TEST_P(ShippedLevelTest, RivalsTakeShortcutsFromLevelTenOnlyAndArriveTogether) {
             EXPECT_LT(scene.rivals.rivals[k]->transform()->position().y, -10) << "rival " << k << " stuck on the track";
     }
     ASSERT_GE(finished.size(), 2u);
-    EXPECT_EQ(shortcut, GetParam() >= 10);
+    EXPECT_EQ(shortcut, GetParam().levelIndex >= 10);
     double spread = *std::max_element(finished.begin(), finished.end()) -
                     *std::min_element(finished.begin(), finished.end());
     RecordProperty("rivalSpreadSeconds", std::to_string(spread));
-    std::printf("level %d: %zu rivals arrive within %.1f s\n", GetParam(), finished.size(), spread);
+    std::printf("scene %d as level %d: %zu rivals arrive within %.1f s\n", GetParam().scene, GetParam().levelIndex,
+                finished.size(), spread);
     EXPECT_LT(spread, 8) << "a runaway leader";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, ::testing::Range(1, kShippedLevels + 1));
+std::vector<Played> PlayedLevels() {
+    std::vector<Played> out;
+    for (int k = 1; k <= kShippedLevels; ++k) out.push_back({k, k});
+    out.push_back({9, 11});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, ::testing::ValuesIn(PlayedLevels()));
 
 }  // namespace
 }  // namespace game::testing
