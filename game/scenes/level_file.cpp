@@ -187,8 +187,8 @@ LevelFile Read(const JsonValue& root, const std::vector<std::string>& screenName
         if (level.waterSize <= 0) throw BadField{"water.size", "must be more than 0"};
         if (const JsonValue* c = water->Find("center")) {
             if (!c->isArray() || c->items().size() != 2) throw BadField{"water.center", "expected [x, z]"};
-            level.waterCenter = engine::Vector2{r.Number(c->items()[0], "water.center[0]"),
-                                                r.Number(c->items()[1], "water.center[1]")};
+            level.waterCenter =
+                engine::Vector2{r.Number(c->items()[0], "water.center[0]"), r.Number(c->items()[1], "water.center[1]")};
         }
     }
 
@@ -277,7 +277,8 @@ LevelFile Read(const JsonValue& root, const std::vector<std::string>& screenName
         r.Object(*lane, "bouquetLane");
         BouquetLane b;
         auto place = [&](const char* key) {
-            return r.Place(r.Required(*lane, key, std::string("bouquetLane.") + key), std::string("bouquetLane.") + key);
+            return r.Place(r.Required(*lane, key, std::string("bouquetLane.") + key),
+                           std::string("bouquetLane.") + key);
         };
         b.throwPoint = place("throwPoint");
         const JsonValue& cam = r.Object(r.Required(*lane, "camera", "bouquetLane.camera"), "bouquetLane.camera");

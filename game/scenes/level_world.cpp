@@ -108,8 +108,7 @@ LevelWorld BuildLevelWorld(const LevelFile& level) {
         // A ramp's floor follows its slope, so the runners climb it (and take off from its top).
         GameObject* slope = Node("Slope", {0, p.rise / 2, 0}, piece);
         slope->tag = "Floor";
-        slope->transform()->localRotation =
-            engine::Quaternion::Euler(-std::atan2(p.rise, l) * 180 / 3.14159265f, 0, 0);
+        slope->transform()->localRotation = engine::Quaternion::Euler(-std::atan2(p.rise, l) * 180 / 3.14159265f, 0, 0);
         slope->AddComponent<engine::BoxCollider>(Vector3{w, 0.6f, std::hypot(l, p.rise)}, Vector3{0, -0.3f, 0});
     }
 

@@ -107,8 +107,8 @@ TEST_P(ShippedLevelTest, RivalsTakeShortcutsFromLevelTenOnlyAndArriveTogether) {
     }
     ASSERT_GE(finished.size(), 2u);
     EXPECT_EQ(shortcut, GetParam().levelIndex >= 10);
-    double spread = *std::max_element(finished.begin(), finished.end()) -
-                    *std::min_element(finished.begin(), finished.end());
+    double spread =
+        *std::max_element(finished.begin(), finished.end()) - *std::min_element(finished.begin(), finished.end());
     RecordProperty("rivalSpreadSeconds", std::to_string(spread));
     std::printf("scene %d as level %d: %zu rivals arrive within %.1f s\n", GetParam().scene, GetParam().levelIndex,
                 finished.size(), spread);

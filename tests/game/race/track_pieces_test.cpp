@@ -14,14 +14,20 @@ std::string RampLevel(float rise) {
     std::string high = std::to_string(rise);
     return R"({"levelName":"Ramp","brideSpeed":8,"water":{"height":-10},
         "track":[{"model":"TrackStraight","position":[0,0,6],"length":12,"width":5},
-                 {"model":"TrackRamp","position":[0,0,15],"length":6,"width":5,"rise":)" + high + R"(},
-                 {"model":"TrackStraight","position":[0,)" + high + R"(,33],"length":30,"width":5}],
+                 {"model":"TrackRamp","position":[0,0,15],"length":6,"width":5,"rise":)" +
+           high + R"(},
+                 {"model":"TrackStraight","position":[0,)" +
+           high + R"(,33],"length":30,"width":5}],
         "starts":[[0,0,2],[-1.6,0,1.5],[1.6,0,1.5],[0,0,0.5]],
-        "finish":{"position":[0,)" + high + R"(,40]},
-        "groom":{"position":[0,)" + high + R"(,45],"rotationY":180},
-        "kissPoint":[0,)" + high + R"(,44],
+        "finish":{"position":[0,)" +
+           high + R"(,40]},
+        "groom":{"position":[0,)" +
+           high + R"(,45],"rotationY":180},
+        "kissPoint":[0,)" +
+           high + R"(,44],
         "crySpots":[[-2,0,42],[2,0,42],[-2,0,41],[2,0,41]],
-        "waypoints":[[0,0,6],[0,0,12],[0,0,18],[0,)" + high + R"(,24],[0,)" + high + R"(,32]],
+        "waypoints":[[0,0,6],[0,0,12],[0,0,18],[0,)" +
+           high + R"(,24],[0,)" + high + R"(,32]],
         "camera":{"intro":{"position":[0,5,-6],"lookAt":[0,0,5]},"follow":{"position":[0,4,-5],"lookAt":[0,1,4]}}})";
 }
 

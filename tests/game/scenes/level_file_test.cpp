@@ -71,7 +71,8 @@ TEST_F(GameTest, ABadFileIsRefusedNamingTheFileAndTheField) {
          "triggers[0].events[0].delay: must be 0 or more"},
         {"BonusFlagAsText", LevelJson("\"isBonusLevel\":\"yes\","), "isBonusLevel: expected true or false"},
         {"LaneWithoutCatcher",
-         LevelJson(R"("bouquetLane":{"throwPoint":{"position":[0,0,22]},"camera":{"position":[0,3,18],"lookAt":[0,1,30]},
+         LevelJson(
+             R"("bouquetLane":{"throwPoint":{"position":[0,0,22]},"camera":{"position":[0,3,18],"lookAt":[0,1,30]},
              "landing":[0,0,32],"father":{"position":[2,0,34]},"groom":{"position":[-2,0,34]}},)"),
          "bouquetLane.catcher: missing"},
     };
