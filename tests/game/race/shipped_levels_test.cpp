@@ -25,8 +25,18 @@ void PrintTo(const Played& p, std::ostream* os) { *os << "scene " << p.scene << 
 // Each shipped level raced by a bride nobody steers; from level number 10 on
 // the rivals may take shortcuts.
 struct ShippedLevelTest : RaceTest, ::testing::WithParamInterface<Played> {
-    ShippedLevelTest() { RandomNames::SetNames({"Ada", "Bea", "Cleo"}); }
-    ~ShippedLevelTest() override { RandomNames::SetNames({}); }
+    // The rivals reseed the shared generator from the wall clock: a clock that
+    // follows the simulated time makes every run of a level the same race.
+    ShippedLevelTest() {
+        RandomNames::SetNames({"Ada", "Bea", "Cleo"});
+        engine::WallClock::Set([] { return kClockStart + static_cast<int64_t>(engine::Time::realtimeAsDouble() * 1000); });
+        engine::Random::InitState(static_cast<int32_t>(kClockStart % 1000));
+    }
+    ~ShippedLevelTest() override {
+        RandomNames::SetNames({});
+        engine::WallClock::Set({});
+    }
+    static constexpr int64_t kClockStart = 1767225600000;
 
     LevelScene Start() {
         char name[32];
