@@ -6,8 +6,9 @@
 // work and submission on the calling thread, the shadow map).
 //
 // ALTAR_BENCH_SHOT=file.png saves one frame of the scene for review;
-// NO_UI=1 and NO_WATER=1 leave those out, to see what each costs; NO_BATCH=1
-// draws the track piece by piece, NO_LOD=1 the full meshes everywhere.
+// NO_UI=1, NO_TINT=1 (the full-screen tint alone) and NO_WATER=1 leave those
+// out, to see what each costs; NO_BATCH=1 draws the track piece by piece,
+// NO_LOD=1 the full meshes everywhere.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -76,7 +77,7 @@ public:
     void BuildOverlay(DrawList2D& out, int w, int h) override {
         out.Clear();
         DrawBatch2D panel;
-        Quad(panel, 0, 0, float(w), float(h), {255, 255, 255, 20});  // a full-screen tint
+        if (!std::getenv("NO_TINT")) Quad(panel, 0, 0, float(w), float(h), {255, 255, 255, 20});  // full-screen tint
         for (int i = 0; i < 300; ++i) {
             float x = float((i * 37) % w), y = float((i * 91) % h);
             Quad(panel, x, y, x + w * 0.05f, y + h * 0.02f, {255, 150, 200, 220});

@@ -101,10 +101,11 @@ struct Renderer::Impl {
     uint64_t pass = 0;
     bool variantFailed = false;
 
-    GlProgram* Variant(Shading shading, bool skinned, bool shadows, bool depthOnly, bool textured = false) {
-        if (depthOnly) textured = false;
+    GlProgram* Variant(Shading shading, bool skinned, bool shadows, bool depthOnly, bool textured = false,
+                       bool twoSided = false) {
+        if (depthOnly) textured = twoSided = false;
         int key = static_cast<int>(shading) | (skinned ? 4 : 0) | (shadows ? 8 : 0) | (depthOnly ? 16 : 0) |
-                  (textured ? 32 : 0);
+                  (textured ? 32 : 0) | (twoSided ? 64 : 0);
         auto it = variants.find(key);
         if (it != variants.end()) return it->second.get();
         std::string defines = version + "\n";
@@ -114,6 +115,7 @@ struct Renderer::Impl {
         if (skinned) defines += "#define SKINNED\n";
         if (shadows) defines += "#define SHADOWS\n";
         if (textured) defines += "#define TEXTURED\n";
+        if (twoSided) defines += "#define TWO_SIDED\n";
         auto p = std::make_unique<GlProgram>();
         if (!p->Build(defines, shaders::kSceneVertex, depthOnly ? shaders::kDepthFragment : shaders::kSceneFragment,
                       "scene variant " + std::to_string(key))) {
@@ -652,7 +654,7 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
             }
         }
         GlProgram* variant = r.Variant(shadowPass ? Shading::Lit : m->shading, d.skinned, r.shadowsOn, shadowPass,
-                                       m->texture != nullptr);
+                                       m->texture != nullptr, m->doubleSided);
         if (!variant) {
             i += run;
             continue;

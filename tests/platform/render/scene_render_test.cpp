@@ -91,6 +91,35 @@ TEST_F(KnownScene, TheSunCastsASoftShadowOnTheGround) {
     EXPECT_NEAR(Brightness(img.At(int(open.x), int(open.y))), unshadowed, 12);
 }
 
+// A double-sided sheet in the sun: seen from above it takes the sun, seen
+// from below it is drawn (not culled) and lit as its own side, without it.
+// A one-sided sheet is not seen from below at all.
+TEST_F(KnownScene, DoubleSidedSheetsAreLitAsTheSideSeen) {
+    Build();
+    cube->gameObject()->SetActive(false);
+    world.Find("Ground")->SetActive(false);
+    world.Find("Sun")->transform()->SetLocalEulerAngles({90, 0, 0});
+    auto cloth = Material::Create(Color::Bytes(230, 40, 40));
+    cloth->doubleSided = true;
+    MeshRenderer* sheet = AddMesh("Sheet", Mesh::Create(Primitives::Plane(6, 6)), cloth, {0, 3, 0});
+    auto middle = [&] {
+        Vector3 s = camera->WorldToScreenPoint({0, 3, 0});
+        return Frame().At(int(s.x), int(s.y));
+    };
+    camera->transform()->localPosition = {0, 8, -1};
+    camera->transform()->LookAt({0, 3, 0});
+    auto top = middle();
+    camera->transform()->localPosition = {0, -2, -1};
+    camera->transform()->LookAt({0, 3, 0});
+    auto below = middle();
+    EXPECT_TRUE(Reddish(top));
+    EXPECT_TRUE(Reddish(below));
+    EXPECT_LT(Brightness(below), Brightness(top) - 60);
+    cloth->doubleSided = false;
+    EXPECT_FALSE(Reddish(middle()));
+    (void)sheet;
+}
+
 TEST_F(KnownScene, IdenticalObjectsAreDrawnInstanced) {
     Build();
     auto mesh = Mesh::Create(Primitives::Cube(0.5f));
