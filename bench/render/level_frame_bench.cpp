@@ -103,11 +103,15 @@ void BuildLevel(World& world) {
     auto water = Material::Create(Color::Bytes(70, 215, 210), "Water");
     water->shading = Shading::Water;
     auto* w = world.CreateObject("Water")->AddComponent<MeshRenderer>();
-    w->mesh = Mesh::Create(Primitives::Plane(120, 400, 80));
+    // Rows deepen away from the camera: 1.5 × 1.5 cells in front, 5 × 5 by
+    // 60 units off (as the level's water), coarser rows out in the fog.
+    w->mesh = Mesh::Create(std::getenv("FLAT_WATER") ? Primitives::Plane(120, 400, 80)
+                                                     : Primitives::GradedPlane(120, 400, 24, 1.5f, 1.06f));
     w->SetSharedMaterial(water);
     w->castShadows = false;
     if (std::getenv("NO_WATER")) w->gameObject()->SetActive(false);
-    w->transform()->localPosition = {0, -0.6f, 150};
+    w->transform()->localPosition = {0, -0.6f,
+                                     std::getenv("FLAT_WATER") ? 150.0f : 190.0f};  // near edge behind the camera
 
     // The track never moves: merged once into a few tiled meshes.
     GameObject* track = world.CreateObject("Track");
