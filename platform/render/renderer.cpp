@@ -78,6 +78,29 @@ uint64_t Fingerprint(const Image& img) {
     return h;
 }
 
+// Whether six vertices are a plain quad of one colour covering the whole
+// screen (two triangles filling their bounding box, which holds the screen).
+bool FullScreenQuad(const Vertex2D* v, int w, int h) {
+    float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+    for (int i = 1; i < 6; ++i) {
+        x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x);
+        y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
+    }
+    if (x0 > 0 || y0 > 0 || x1 < static_cast<float>(w) || y1 < static_cast<float>(h)) return false;
+    float area = 0;
+    for (int t = 0; t < 6; t += 3) {
+        const Vertex2D &a = v[t], &b = v[t + 1], &c = v[t + 2];
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    for (int i = 0; i < 6; ++i) {
+        bool corner = (v[i].x == x0 || v[i].x == x1) && (v[i].y == y0 || v[i].y == y1);
+        bool same = v[i].r == v[0].r && v[i].g == v[0].g && v[i].b == v[0].b && v[i].a == v[0].a;
+        if (!corner || !same) return false;
+    }
+    // Two corner triangles fill the box only if they do not overlap.
+    return std::fabs(area - (x1 - x0) * (y1 - y0)) <= 1e-3f * (x1 - x0) * (y1 - y0);
+}
+
 // Half the width of a shadow's soft edge, in world units: what a 2048 map
 // over 45 units gave, kept whatever the map's size.
 constexpr float kShadowSoftness = 0.9f * 45.0f / 2048.0f;
@@ -162,7 +185,14 @@ struct Renderer::Impl {
     std::vector<GpuInstance> instances;
     std::vector<Matrix4> bones;
     std::vector<ParticleVertex> particleVerts;
-    DrawList2D overlayList;
+    // This frame's overlays, built before the scene is drawn: a plain
+    // full-screen tint at the very start of the first one is folded into
+    // the scene's own colour (x × tint.a + tint.rgb) rather than blended
+    // over every pixel again; `tintVertices` of them are then not drawn.
+    std::vector<OverlaySource*> overlaySources;
+    std::vector<DrawList2D> overlayLists;
+    std::array<float, 4> tint{0, 0, 0, 1};
+    size_t tintVertices = 0;
     Material defaultMaterial;
 
     Matrix4 lightViewProj;
@@ -218,6 +248,32 @@ struct Renderer::Impl {
                 ++it;
             }
         }
+    }
+
+    void BuildOverlays(const std::vector<OverlaySource*>& sources, int w, int h) {
+        // A copy: a source may add or remove overlays while it builds.
+        overlaySources = sources;
+        overlayLists.resize(overlaySources.size());
+        for (size_t i = 0; i < overlaySources.size(); ++i) {
+            overlayLists[i].Clear();
+            overlaySources[i]->BuildOverlay(overlayLists[i], w, h);
+        }
+        tint = {0, 0, 0, 1};
+        tintVertices = 0;
+        if (overlayLists.empty() || overlayLists[0].batches.empty()) return;
+        const DrawBatch2D& lead = overlayLists[0].batches[0];
+        if (lead.image) return;
+        while (tintVertices + 6 <= lead.vertices.size() && FullScreenQuad(&lead.vertices[tintVertices], w, h)) {
+            const Vertex2D& v = lead.vertices[tintVertices];
+            const float a = v.a / 255.0f;
+            tint = {tint[0] * (1 - a) + v.r / 255.0f * a, tint[1] * (1 - a) + v.g / 255.0f * a,
+                    tint[2] * (1 - a) + v.b / 255.0f * a, tint[3] * (1 - a)};
+            tintVertices += 6;
+        }
+    }
+    void SetTint(GLint loc) const { glUniform4f(loc, tint[0], tint[1], tint[2], tint[3]); }
+    void ClearColor(Color c) const {
+        glClearColor(c.r * tint[3] + tint[0], c.g * tint[3] + tint[1], c.b * tint[3] + tint[2], 1);
     }
 
     void EnsureShadowMap(int size) {
@@ -402,6 +458,7 @@ void Renderer::Render() {
         if (InCurrentWorld(c)) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
+    r.BuildOverlays(overlays_, w, h);
     glFrontFace(GL_CW);  // the engine winds front faces clockwise
     r.shadowsOn = false;
     Camera* shadowCamera = Camera::main();
@@ -412,7 +469,7 @@ void Renderer::Render() {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, w, h);
     if (cameras.empty()) {
-        glClearColor(settings.skyHorizon.r, settings.skyHorizon.g, settings.skyHorizon.b, 1);
+        r.ClearColor(settings.skyHorizon);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (Camera* c : cameras) RenderCamera(*c, w, h);
@@ -490,7 +547,7 @@ void Renderer::RenderCamera(const Camera& camera, int w, int h) {
         case CameraClearFlags::Skybox:
         case CameraClearFlags::SolidColor: {
             Color bg = camera.clearFlags == CameraClearFlags::Skybox ? settings.skyHorizon : camera.backgroundColor;
-            glClearColor(bg.r, bg.g, bg.b, 1);
+            r.ClearColor(bg);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
@@ -515,6 +572,7 @@ void Renderer::RenderCamera(const Camera& camera, int w, int h) {
         SetMatrix(r.sky.Uniform("uInverseViewProj"), viewProj.inverse());
         SetRgb(r.sky.Uniform("uSkyTop"), settings.skyTop);
         SetRgb(r.sky.Uniform("uSkyHorizon"), settings.skyHorizon);
+        r.SetTint(r.sky.Uniform("uTint"));
         glBindVertexArray(r.emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++stats_.drawCalls;
@@ -614,6 +672,7 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
                         std::max(settings.fogEnd, settings.fogStart + 0.01f));
             SetRgb(prog.Uniform("uSkyTop"), settings.skyTop);
             SetRgb(prog.Uniform("uSkyHorizon"), settings.skyHorizon);
+            r.SetTint(prog.Uniform("uTint"));
             glUniform1i(prog.Uniform("uTexture"), 0);
             glUniform1i(prog.Uniform("uShadowMap"), 1);
             glActiveTexture(GL_TEXTURE1);
@@ -763,6 +822,7 @@ void Renderer::RenderParticles(const Camera& camera, const Matrix4& viewProj) {
     glUniform3f(r.particle.Uniform("uCameraUp"), up.x, up.y, up.z);
     glUniform3f(r.particle.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
     glUniform1i(r.particle.Uniform("uFog"), settings.fog ? 1 : 0);
+    r.SetTint(r.particle.Uniform("uTint"));
     SetRgb(r.particle.Uniform("uFogColor"), settings.fogColor);
     glUniform2f(r.particle.Uniform("uFogRange"), settings.fogStart,
                 std::max(settings.fogEnd, settings.fogStart + 0.01f));
@@ -783,7 +843,7 @@ void Renderer::RenderParticles(const Camera& camera, const Matrix4& viewProj) {
 }
 
 void Renderer::RenderOverlays(int w, int h) {
-    if (overlays_.empty()) return;
+    if (impl_->overlayLists.empty()) return;
     Impl& r = *impl_;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -799,26 +859,27 @@ void Renderer::RenderOverlays(int w, int h) {
     glBindVertexArray(r.overlayVao);
     glBindBuffer(GL_ARRAY_BUFFER, r.overlayVbo);
     std::vector<Vertex2D> verts;
-    // A copy: a source may add or remove overlays while it builds.
-    std::vector<OverlaySource*> sources = overlays_;
-    for (OverlaySource* src : sources) {
-        r.overlayList.Clear();
-        src->BuildOverlay(r.overlayList, w, h);
+    for (size_t s = 0; s < r.overlayLists.size(); ++s) {
         verts.clear();
         struct Run {
             const Image* image;
             size_t first, count;
         };
         std::vector<Run> runs;
-        for (const DrawBatch2D& b : r.overlayList.batches) {
+        bool lead = s == 0;
+        for (const DrawBatch2D& b : r.overlayLists[s].batches) {
             size_t n = b.vertices.size() / 3 * 3;
-            if (n == 0) continue;
+            // The tint at the very start was folded into the scene.
+            const size_t skip = lead ? std::min(r.tintVertices, n) : 0;
+            lead = false;
+            if (n == skip) continue;
             // Neighbouring batches with the same picture go in one call.
             if (!runs.empty() && runs.back().image == b.image)
-                runs.back().count += n;
+                runs.back().count += n - skip;
             else
-                runs.push_back({b.image, verts.size(), n});
-            verts.insert(verts.end(), b.vertices.begin(), b.vertices.begin() + static_cast<ptrdiff_t>(n));
+                runs.push_back({b.image, verts.size(), n - skip});
+            verts.insert(verts.end(), b.vertices.begin() + static_cast<ptrdiff_t>(skip),
+                         b.vertices.begin() + static_cast<ptrdiff_t>(n));
         }
         if (verts.empty()) continue;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex2D)), verts.data(),

@@ -215,6 +215,7 @@ uniform sampler2D uTexture;
 uniform int uReceiveShadows;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowSpread;  // tap offset in map units: a fixed width in the world
+uniform vec4 uTint;          // the overlays' full-screen tint, folded in: colour × a + rgb
 
 // Four hardware-filtered taps (each already a 2 × 2 blend): soft edges at
 // a cost the software rasteriser can carry over a full portrait screen.
@@ -260,9 +261,9 @@ void main() {
 #endif
 #ifdef TEXTURED
     vec4 picture = texture(uTexture, vUv);
-    outColor = vec4(color * picture.rgb + after, shade.a * picture.a);
+    outColor = vec4((color * picture.rgb + after) * uTint.a + uTint.rgb, shade.a * picture.a);
 #else
-    outColor = vec4(color, shade.a);
+    outColor = vec4(color * uTint.a + uTint.rgb, shade.a);
 #endif
 }
 )";
@@ -295,13 +296,14 @@ in vec3 vRay;
 layout(location = 0) out vec4 outColor;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
+uniform vec4 uTint;
 void main() {
     vec3 dir = normalize(vRay);
     float t = clamp(dir.y, 0.0, 1.0);
     vec3 c = mix(uSkyHorizon, uSkyTop, smoothstep(0.0, 0.4, t));
     // Below the horizon the haze stays peach, a touch deeper.
     c = mix(c, uSkyHorizon * 0.96, clamp(-dir.y * 4.0, 0.0, 1.0));
-    outColor = vec4(c, 1.0);
+    outColor = vec4(c * uTint.a + uTint.rgb, 1.0);
 }
 )";
 
@@ -341,6 +343,7 @@ uniform vec3 uCameraPosition;
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+uniform vec4 uTint;
 void main() {
     float r = length(vCorner);
     float a;
@@ -368,7 +371,10 @@ void main() {
         a *= 1.0 - f * 0.5;
     }
     // Premultiplied: additive particles leave the destination as it is.
-    outColor = vec4(color * a, vShape.y > 0.5 ? 0.0 : a);
+    // The folded tint is already in the destination; what lies over it
+    // brings its own share.
+    float cover = vShape.y > 0.5 ? 0.0 : a;
+    outColor = vec4(color * (a * uTint.a) + uTint.rgb * cover, cover);
 }
 )";
 
