@@ -217,10 +217,11 @@ uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowSpread;  // tap offset in map units: a fixed width in the world
 uniform vec4 uTint;          // the overlays' full-screen tint, folded in: colour × a + rgb
 
-// Four hardware-filtered taps (each already a 2 × 2 blend): soft edges at
-// a cost the software rasteriser can carry over a full portrait screen.
-// The taps sit a fixed distance apart in the world, so the softness does
-// not change with the map's size.
+// Two hardware-filtered taps (each already a 2 × 2 blend) on a diagonal:
+// soft edges at a cost the software rasteriser can carry over a full
+// portrait screen; four taps cost up to a millisecond more at 1080 × 1920
+// for an edge hardly told apart. The taps sit a fixed distance apart in
+// the world, so the softness does not change with the map's size.
 float Shadow() {
     if (uReceiveShadows == 0) return 1.0;
     vec3 p = vShadow;
@@ -231,11 +232,7 @@ float Shadow() {
     return texture(uShadowMap, p);
 #else
     vec2 o = uShadowSpread;
-    float sum = texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z)) +
-                texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z)) +
-                texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z)) +
-                texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z));
-    return sum * 0.25;
+    return (texture(uShadowMap, vec3(p.xy - o, p.z)) + texture(uShadowMap, vec3(p.xy + o, p.z))) * 0.5;
 #endif
 }
 
