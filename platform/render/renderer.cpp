@@ -684,7 +684,6 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
     };
     const Material* boundMaterial = nullptr;
     int boundReceive = -1, blendState = -1;
-    bool handedOver = false;
     bool frontFlipped = false;
     size_t i = 0;
     while (i < r.entries.size()) {
@@ -702,13 +701,6 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
                 ++run;
             }
         Material* m = e.material;
-        // A software rasteriser sets up a whole batch of work before its
-        // threads start on it: the unmoving world goes to them now, so they
-        // draw it while the skinned runners and the water are set up.
-        if (!shadowPass && layer == 0 && !handedOver && i > 0 && (d.skinned || e.order >= 1)) {
-            glFlush();
-            handedOver = true;
-        }
         if (!shadowPass && blendState != e.order) {
             blendState = e.order;
             if (e.order == 2) {
