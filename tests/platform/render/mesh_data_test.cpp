@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "platform/app/window.h"
+#include "platform/render/coarse_mesh.h"
+#include "platform/render/models/mesh_ops.h"
 #include "platform/render/primitives.h"
 
 namespace engine {
@@ -80,6 +82,37 @@ TEST(MeshData, GradedPlaneCoversItsRectangleOnceWithFewerCellsFarOff) {
     // An even grid of its front cells (1.5 units) would be 80 × 267 cells.
     MeshData graded = Primitives::GradedPlane(120, 400, 24, 1.5f, 1.06f);
     EXPECT_LT(graded.submeshes[0].size() / 3, 80u * 267u * 2u / 10u);
+}
+
+// A coarse copy keeps the shape to within a cell, its slots and, on a
+// skinned mesh, each vertex on its own main bone: two balls in one place
+// that follow different bones stay two balls.
+TEST(MeshData, CoarseCopyKeepsShapeSlotsAndBones) {
+    const float cell = 0.06f;
+    MeshData ball = Primitives::Sphere(0.5f, 96);
+    MeshData coarse = CoarseCopy(ball, cell);
+    EXPECT_LT(TriangleCount(coarse) * 4, TriangleCount(ball));
+    EXPECT_GT(TriangleCount(coarse), 50u);
+    for (const Vector3& p : coarse.positions) EXPECT_NEAR(p.magnitude(), 0.5f, cell * 1.8f);
+    for (const auto& s : coarse.submeshes)
+        for (uint32_t i : s) ASSERT_LT(i, coarse.positions.size());
+
+    MeshData two = ball;
+    two.submeshes.push_back({});
+    two.Append(Primitives::Sphere(0.5f, 96), {}, Quaternion::identity(), Vector3::one(), 1);
+    const size_t half = ball.positions.size();
+    for (size_t i = 0; i < two.positions.size(); ++i) {
+        uint8_t bone = i < half ? 3 : 7;
+        two.boneIndices.push_back({bone, 0, 0, 0});
+        two.boneWeights.push_back({0.9f, 0.1f, 0, 0});
+    }
+    MeshData rigged = CoarseCopy(two, cell);
+    ASSERT_EQ(rigged.submeshes.size(), 2u);
+    ASSERT_EQ(rigged.boneIndices.size(), rigged.positions.size());
+    for (int slot = 0; slot < 2; ++slot) {
+        EXPECT_GT(rigged.submeshes[slot].size(), 150u);
+        for (uint32_t i : rigged.submeshes[slot]) EXPECT_EQ(rigged.boneIndices[i][0], slot == 0 ? 3 : 7);
+    }
 }
 
 TEST(MeshData, SkeletonFindsBonesByName) {
