@@ -171,9 +171,56 @@ struct Renderer::Impl {
         float radius;
         float scale;  // the largest of the pose's axis scales
         bool skinned;
-        bool mirrored;  // a negative scale: its triangles wind the other way on screen
+        bool mirrored;        // a negative scale: its triangles wind the other way on screen
+        int bonesFirst = -1;  // into `boneCache`, once worked out this frame
+        int bonesCount = 0;
     };
     std::vector<Drawable> drawables;
+    std::vector<Matrix4> boneCache;
+
+    // A skinned drawable's bone matrices, worked out once a frame for all
+    // its submeshes and passes.
+    const Matrix4* BonesOf(Drawable& d) {
+        if (d.bonesFirst < 0) {
+            static_cast<SkinnedMeshRenderer*>(d.renderer)->BoneMatrices(bones);
+            if (bones.empty()) bones.push_back(d.world);
+            d.bonesFirst = static_cast<int>(boneCache.size());
+            d.bonesCount = static_cast<int>(bones.size());
+            boneCache.insert(boneCache.end(), bones.begin(), bones.end());
+        }
+        return &boneCache[static_cast<size_t>(d.bonesFirst)];
+    }
+
+    // Materials that look the same draw the same: every copy of a spawned
+    // model has its own materials, and they would otherwise split its
+    // copies into one call each. The first one seen this frame stands for
+    // all that equal it.
+    struct MaterialKey {
+        std::array<float, 9> values;  // colour, emission, rim glow
+        const Image* texture;
+        int flags;
+        bool operator==(const MaterialKey&) const = default;
+    };
+    struct MaterialKeyHash {
+        size_t operator()(const MaterialKey& k) const {
+            uint64_t h =
+                1469598103934665603ull ^ reinterpret_cast<uintptr_t>(k.texture) ^ static_cast<uint64_t>(k.flags);
+            for (float v : k.values) {
+                uint32_t bits;
+                std::memcpy(&bits, &v, sizeof bits);
+                h = (h ^ bits) * 1099511628211ull;
+            }
+            return static_cast<size_t>(h);
+        }
+    };
+    std::unordered_map<MaterialKey, Material*, MaterialKeyHash> lookalikes;
+    Material* Lookalike(Material* m) {
+        const Color c = m->color, e = m->emissionColor;
+        MaterialKey key{{c.r, c.g, c.b, c.a, e.r, e.g, e.b, e.a, m->rimGlow},
+                        m->texture.get(),
+                        static_cast<int>(m->shading) | (m->castShadows ? 4 : 0) | (m->doubleSided ? 8 : 0)};
+        return lookalikes.try_emplace(key, m).first->second;
+    }
     struct Entry {
         Material* material;
         Mesh* mesh;
@@ -421,6 +468,8 @@ void Renderer::Render() {
 
     // Drawables and their world poses, once for every pass.
     r.drawables.clear();
+    r.boneCache.clear();
+    r.lookalikes.clear();
     for (SceneRenderer* sr : reg.renderers.items()) {
         if (!sr->mesh || !InCurrentWorld(sr)) continue;
         bool skinned = dynamic_cast<SkinnedMeshRenderer*>(sr) != nullptr && sr->mesh->skinned();
@@ -614,6 +663,8 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
             Material* m = d.renderer->MaterialForSlot(sub);
             if (!m) m = &r.defaultMaterial;
             if (shadowPass && (!m->castShadows || m->shading == Shading::Water)) continue;
+            // Depth only: any two casters of one mesh go in one call.
+            m = shadowPass ? &r.defaultMaterial : r.Lookalike(m);
             if (fogged && m->shading != Shading::Water) continue;
             // Layer 0 is the opaque world, water last so the track in front
             // hides it early; layer 1 the blended surfaces, after the sky.
@@ -628,6 +679,8 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
         if (sa != sb) return sa < sb;
         bool ma = r.drawables[a.drawable].mirrored, mb = r.drawables[b.drawable].mirrored;
         if (ma != mb) return ma < mb;
+        // A skinned object's submeshes together: its bones are sent once.
+        if (sa && a.drawable != b.drawable) return a.drawable < b.drawable;
         if (a.material != b.material) return a.material < b.material;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.submesh != b.submesh) return a.submesh < b.submesh;
@@ -684,6 +737,8 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
     };
     const Material* boundMaterial = nullptr;
     int boundReceive = -1, blendState = -1;
+    int bonesDrawable = -1;
+    const GlProgram* bonesProgram = nullptr;
     bool frontFlipped = false;
     size_t i = 0;
     while (i < r.entries.size()) {
@@ -737,11 +792,11 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
             int receive = d.renderer->receiveShadows ? 1 : 0;
             if (receive != boundReceive) glUniform1i(prog.Uniform("uReceiveShadows"), boundReceive = receive);
         }
-        if (d.skinned) {
-            const GLint locBones = prog.Uniform("uBones[0]");
-            static_cast<SkinnedMeshRenderer*>(d.renderer)->BoneMatrices(r.bones);
-            if (r.bones.empty()) r.bones.push_back(d.world);
-            glUniformMatrix4fv(locBones, static_cast<GLsizei>(r.bones.size()), GL_FALSE, r.bones[0].m.data());
+        if (d.skinned && (e.drawable != bonesDrawable || &prog != bonesProgram)) {
+            bonesDrawable = e.drawable, bonesProgram = &prog;
+            Impl::Drawable& skin = r.drawables[static_cast<size_t>(e.drawable)];
+            const Matrix4* bones = r.BonesOf(skin);
+            glUniformMatrix4fv(prog.Uniform("uBones[0]"), skin.bonesCount, GL_FALSE, bones[0].m.data());
         }
         if (d.mirrored != frontFlipped) glFrontFace((frontFlipped = d.mirrored) ? GL_CCW : GL_CW);
         const Mesh::Gpu& gpu = e.mesh->Upload(r.context, r.instanceBuffer);

@@ -104,7 +104,8 @@ GameObject* SpawnModel(const ModelData& model, Transform* parent, const SpawnOpt
             r = o->AddComponent<MeshRenderer>();
         }
         r->mesh = SharedMesh(&part.mesh, part.mesh);
-        r->shadowMesh = ShadowMeshFor(r->mesh);
+        r->castShadows = part.castShadows;
+        if (part.castShadows) r->shadowMesh = ShadowMeshFor(r->mesh);
         r->SetSharedMaterials(std::move(materials));
         if (skinned) static_cast<SkinnedMeshRenderer*>(r)->CaptureBindPose();
         if (!part.visible) o->SetActive(false);

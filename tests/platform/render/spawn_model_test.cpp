@@ -4,6 +4,7 @@
 
 #include "platform/render/mesh.h"
 #include "platform/render/models/mesh_ops.h"
+#include "platform/render/models/props.h"
 #include "platform/render/primitives.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/world.h"
@@ -103,6 +104,13 @@ TEST(SpawnModel, DetailedPartsCastFromOneSharedCoarseCopy) {
               body->shadowMesh);
     auto* veil = a->transform()->Find("Hips/Spine/Head/Veil")->gameObject()->GetComponent<MeshRenderer>();
     EXPECT_EQ(veil->shadowMesh, nullptr);
+    // The water is the lowest surface: it casts nothing.
+    GameObject* water = SpawnModel(BuildWater(50, 20));
+    auto* sea = water->GetComponentInChildren<MeshRenderer>();
+    ASSERT_NE(sea, nullptr);
+    EXPECT_FALSE(sea->castShadows);
+    EXPECT_EQ(sea->shadowMesh, nullptr);
+    EXPECT_TRUE(body->castShadows);
 }
 
 }  // namespace
