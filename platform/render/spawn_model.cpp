@@ -40,9 +40,10 @@ std::shared_ptr<Mesh> SharedMesh(const MeshData* key, const MeshData& data) {
 }
 
 // The shadow map's texels are about 4.4 cm wide (45 units over 1024) and
-// its edges are blurred further: detail finer than this does not show in a
-// shadow. Parts with fewer triangles than kCoarseFrom cast from themselves.
-constexpr float kShadowCell = 0.06f;
+// its edges are blurred over about as much again: detail finer than two
+// texels does not show in a shadow (compared side by side on a level).
+// Parts with fewer triangles than kCoarseFrom cast from themselves.
+constexpr float kShadowCell = 0.09f;
 constexpr size_t kCoarseFrom = 128;
 
 // A coarse copy to cast the shadow from, once per GPU mesh; null when the
