@@ -8,7 +8,9 @@
 // ALTAR_BENCH_SHOT=file.png saves one frame of the scene for review;
 // NO_UI=1, NO_TINT=1 (the full-screen tint alone) and NO_WATER=1 leave those
 // out, to see what each costs; NO_BATCH=1 draws the track piece by piece,
-// NO_LOD=1 the full meshes everywhere.
+// NO_LOD=1 the full meshes everywhere (the runners keep the coarse shadow
+// copies SpawnModel gives detailed parts), FLAT_WATER=1 the even water grid
+// (80 × 80 cells) instead of the graded one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
