@@ -57,7 +57,10 @@ std::shared_ptr<Mesh> ShadowMeshFor(const std::shared_ptr<Mesh>& full) {
     const size_t triangles = TriangleCount(full->data());
     if (triangles >= kCoarseFrom) {
         MeshData copy = CoarseCopy(full->data(), kShadowCell);
-        if (TriangleCount(copy) * 5 < triangles * 4) coarse = Mesh::Create(std::move(copy));
+        // A skinned mesh with broken bone lists copies without bones: it
+        // keeps casting from itself rather than from a copy left at rest.
+        const bool sameKind = copy.boneWeights.empty() == full->data().boneWeights.empty();
+        if (sameKind && TriangleCount(copy) * 5 < triangles * 4) coarse = Mesh::Create(std::move(copy));
     }
     cache[full.get()] = {full, coarse};
     return coarse;
