@@ -58,7 +58,7 @@ std::shared_ptr<Mesh> ShadowMeshFor(const std::shared_ptr<Mesh>& full) {
     if (triangles >= kCoarseFrom) {
         MeshData copy = CoarseCopy(full->data(), kShadowCell);
         // A skinned mesh with broken bone lists copies without bones: it
-        // keeps casting from itself rather than from a copy left at rest.
+        // keeps casting from itself rather than from a copy no bone moves.
         const bool sameKind = copy.boneWeights.empty() == full->data().boneWeights.empty();
         if (sameKind && TriangleCount(copy) * 5 < triangles * 4) coarse = Mesh::Create(std::move(copy));
     }
