@@ -6,8 +6,11 @@
 // work and submission on the calling thread, the shadow map).
 //
 // ALTAR_BENCH_SHOT=file.png saves one frame of the scene for review;
-// NO_UI=1 and NO_WATER=1 leave those out, to see what each costs; NO_BATCH=1
-// draws the track piece by piece, NO_LOD=1 the full meshes everywhere.
+// NO_UI=1, NO_TINT=1 (the full-screen tint alone) and NO_WATER=1 leave those
+// out, to see what each costs; NO_BATCH=1 draws the track piece by piece,
+// NO_LOD=1 the full meshes everywhere (the runners keep the coarse shadow
+// copies SpawnModel gives detailed parts), FLAT_WATER=1 the even water grid
+// (80 × 80 cells) instead of the graded one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -76,7 +79,7 @@ public:
     void BuildOverlay(DrawList2D& out, int w, int h) override {
         out.Clear();
         DrawBatch2D panel;
-        Quad(panel, 0, 0, float(w), float(h), {255, 255, 255, 20});  // a full-screen tint
+        if (!std::getenv("NO_TINT")) Quad(panel, 0, 0, float(w), float(h), {255, 255, 255, 20});  // full-screen tint
         for (int i = 0; i < 300; ++i) {
             float x = float((i * 37) % w), y = float((i * 91) % h);
             Quad(panel, x, y, x + w * 0.05f, y + h * 0.02f, {255, 150, 200, 220});
@@ -102,11 +105,15 @@ void BuildLevel(World& world) {
     auto water = Material::Create(Color::Bytes(70, 215, 210), "Water");
     water->shading = Shading::Water;
     auto* w = world.CreateObject("Water")->AddComponent<MeshRenderer>();
-    w->mesh = Mesh::Create(Primitives::Plane(120, 400, 80));
+    // Rows deepen away from the camera: 1.5 × 1.5 cells in front, 5 × 5 by
+    // 60 units off (as the level's water), coarser rows out in the fog.
+    w->mesh = Mesh::Create(std::getenv("FLAT_WATER") ? Primitives::Plane(120, 400, 80)
+                                                     : Primitives::GradedPlane(120, 400, 24, 1.5f, 1.06f));
     w->SetSharedMaterial(water);
     w->castShadows = false;
     if (std::getenv("NO_WATER")) w->gameObject()->SetActive(false);
-    w->transform()->localPosition = {0, -0.6f, 150};
+    w->transform()->localPosition = {0, -0.6f,
+                                     std::getenv("FLAT_WATER") ? 150.0f : 190.0f};  // near edge behind the camera
 
     // The track never moves: merged once into a few tiled meshes.
     GameObject* track = world.CreateObject("Track");

@@ -16,13 +16,13 @@ struct Image {
 };
 
 struct Vertex2D {
-    float x, y;   // screen pixels, origin bottom left, y up
-    float u, v;   // into the batch's image (v = 0 at the image's top row)
+    float x, y;  // screen pixels, origin bottom left, y up
+    float u, v;  // into the batch's image (v = 0 at the image's top row)
     uint8_t r, g, b, a;
 };
 
 struct DrawBatch2D {
-    const Image* image = nullptr;  // null: plain colour
+    const Image* image = nullptr;    // null: plain colour
     std::vector<Vertex2D> vertices;  // triangle list
 };
 

@@ -17,9 +17,9 @@ namespace engine {
 
 struct MeshData {
     std::vector<Vector3> positions;
-    std::vector<Vector3> normals;                 // empty: the renderer computes flat normals
-    std::vector<Color> colors;                    // empty: white
-    std::vector<Vector2> uvs;                     // empty: zeros
+    std::vector<Vector3> normals;                     // empty: the renderer computes flat normals
+    std::vector<Color> colors;                        // empty: white
+    std::vector<Vector2> uvs;                         // empty: zeros
     std::vector<std::array<uint8_t, 4>> boneIndices;  // skinned meshes only, into the bone list
     std::vector<std::array<float, 4>> boneWeights;    // sum to 1
     // One index list per material slot; triangles wound clockwise seen
@@ -60,9 +60,10 @@ struct ModelPart {
     MeshData mesh;
     std::vector<Color> slotColors;  // base colour per submesh
     int bone = -1;
-    Vector3 localPosition;          // relative to the bone or the model
+    Vector3 localPosition;  // relative to the bone or the model
     Quaternion localRotation = Quaternion::identity();
-    bool visible = true;            // hidden parts are outfit pieces switched on later
+    bool visible = true;      // hidden parts are outfit pieces switched on later
+    bool castShadows = true;  // false for surfaces nothing lies under (the water)
 };
 
 struct ModelData {

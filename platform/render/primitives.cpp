@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/mathf.h"
 
@@ -76,6 +77,44 @@ MeshData Plane(float width, float length, int cells, Color color) {
         for (int i = 0; i < cells; ++i) {
             // Seen from above: x right, z up the screen, so clockwise is
             // (i, j) → (i, j+1) → (i+1, j+1).
+            uint32_t a = idx(i, j), b = idx(i, j + 1), c = idx(i + 1, j + 1), d = idx(i + 1, j);
+            m.submeshes[0].insert(m.submeshes[0].end(), {a, b, c, a, c, d});
+        }
+    return m;
+}
+
+MeshData GradedPlane(float width, float length, int columns, float firstRow, float growth, Color color) {
+    MeshData m;
+    m.submeshes.resize(1);
+    columns = std::max(columns, 1);
+    growth = std::max(growth, 1.0f);
+    firstRow = std::max(firstRow, length * 1e-4f);
+    const float widest = width / columns;
+    std::vector<float> rows{0}, cells;  // row edges, and each edge's cell width
+    for (float depth = firstRow;; depth *= growth) {
+        cells.push_back(std::min(depth, widest));
+        if (rows.back() >= length) break;
+        rows.push_back(std::min(rows.back() + depth, length));
+    }
+    // Per row: the two side edges, then the even cells between them.
+    const int across = columns + 3;
+    for (size_t j = 0; j < rows.size(); ++j) {
+        const float inner = cells[j] * columns * 0.5f;
+        for (int i = 0; i < across; ++i) {
+            float x = i == 0 ? -width * 0.5f : i == across - 1 ? width * 0.5f : -inner + cells[j] * (i - 1);
+            float v = length > 0 ? rows[j] / length : 0;
+            m.positions.push_back({x, 0, rows[j] - 0.5f * length});
+            m.normals.push_back(Vector3::up());
+            m.colors.push_back(color);
+            m.uvs.push_back({width > 0 ? x / width + 0.5f : 0.5f, v});
+        }
+    }
+    auto idx = [&](int i, size_t j) { return static_cast<uint32_t>(j * across + i); };
+    for (size_t j = 0; j + 1 < rows.size(); ++j)
+        for (int i = 0; i + 1 < across; ++i) {
+            // Where the inner cells already reach the sides, the side cells
+            // are empty: no triangles for them.
+            if ((i == 0 || i == across - 2) && cells[j] >= widest && cells[j + 1] >= widest) continue;
             uint32_t a = idx(i, j), b = idx(i, j + 1), c = idx(i + 1, j + 1), d = idx(i + 1, j);
             m.submeshes[0].insert(m.submeshes[0].end(), {a, b, c, a, c, d});
         }

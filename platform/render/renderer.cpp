@@ -78,6 +78,29 @@ uint64_t Fingerprint(const Image& img) {
     return h;
 }
 
+// Whether six vertices are a plain quad of one colour covering the whole
+// screen (two triangles filling their bounding box, which holds the screen).
+bool FullScreenQuad(const Vertex2D* v, int w, int h) {
+    float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+    for (int i = 1; i < 6; ++i) {
+        x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x);
+        y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
+    }
+    if (x0 > 0 || y0 > 0 || x1 < static_cast<float>(w) || y1 < static_cast<float>(h)) return false;
+    float area = 0;
+    for (int t = 0; t < 6; t += 3) {
+        const Vertex2D &a = v[t], &b = v[t + 1], &c = v[t + 2];
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    for (int i = 0; i < 6; ++i) {
+        bool corner = (v[i].x == x0 || v[i].x == x1) && (v[i].y == y0 || v[i].y == y1);
+        bool same = v[i].r == v[0].r && v[i].g == v[0].g && v[i].b == v[0].b && v[i].a == v[0].a;
+        if (!corner || !same) return false;
+    }
+    // Two corner triangles fill the box only if they do not overlap.
+    return std::fabs(area - (x1 - x0) * (y1 - y0)) <= 1e-3f * (x1 - x0) * (y1 - y0);
+}
+
 // Half the width of a shadow's soft edge, in world units: what a 2048 map
 // over 45 units gave, kept whatever the map's size.
 constexpr float kShadowSoftness = 0.9f * 45.0f / 2048.0f;
@@ -101,10 +124,11 @@ struct Renderer::Impl {
     uint64_t pass = 0;
     bool variantFailed = false;
 
-    GlProgram* Variant(Shading shading, bool skinned, bool shadows, bool depthOnly, bool textured = false) {
-        if (depthOnly) textured = false;
+    GlProgram* Variant(Shading shading, bool skinned, bool shadows, bool depthOnly, bool textured = false,
+                       bool twoSided = false) {
+        if (depthOnly) textured = twoSided = false;
         int key = static_cast<int>(shading) | (skinned ? 4 : 0) | (shadows ? 8 : 0) | (depthOnly ? 16 : 0) |
-                  (textured ? 32 : 0);
+                  (textured ? 32 : 0) | (twoSided ? 64 : 0);
         auto it = variants.find(key);
         if (it != variants.end()) return it->second.get();
         std::string defines = version + "\n";
@@ -114,6 +138,7 @@ struct Renderer::Impl {
         if (skinned) defines += "#define SKINNED\n";
         if (shadows) defines += "#define SHADOWS\n";
         if (textured) defines += "#define TEXTURED\n";
+        if (twoSided) defines += "#define TWO_SIDED\n";
         auto p = std::make_unique<GlProgram>();
         if (!p->Build(defines, shaders::kSceneVertex, depthOnly ? shaders::kDepthFragment : shaders::kSceneFragment,
                       "scene variant " + std::to_string(key))) {
@@ -146,9 +171,56 @@ struct Renderer::Impl {
         float radius;
         float scale;  // the largest of the pose's axis scales
         bool skinned;
-        bool mirrored;  // a negative scale: its triangles wind the other way on screen
+        bool mirrored;        // a negative scale: its triangles wind the other way on screen
+        int bonesFirst = -1;  // into `boneCache`, once worked out this frame
+        int bonesCount = 0;
     };
     std::vector<Drawable> drawables;
+    std::vector<Matrix4> boneCache;
+
+    // A skinned drawable's bone matrices, worked out once a frame for all
+    // its submeshes and passes.
+    const Matrix4* BonesOf(Drawable& d) {
+        if (d.bonesFirst < 0) {
+            static_cast<SkinnedMeshRenderer*>(d.renderer)->BoneMatrices(bones);
+            if (bones.empty()) bones.push_back(d.world);
+            d.bonesFirst = static_cast<int>(boneCache.size());
+            d.bonesCount = static_cast<int>(bones.size());
+            boneCache.insert(boneCache.end(), bones.begin(), bones.end());
+        }
+        return &boneCache[static_cast<size_t>(d.bonesFirst)];
+    }
+
+    // Materials that look the same draw the same: every copy of a spawned
+    // model has its own materials, and they would otherwise split its
+    // copies into one call each. The first one seen this frame stands for
+    // all that equal it.
+    struct MaterialKey {
+        std::array<float, 9> values;  // colour, emission, rim glow
+        const Image* texture;
+        int flags;
+        bool operator==(const MaterialKey&) const = default;
+    };
+    struct MaterialKeyHash {
+        size_t operator()(const MaterialKey& k) const {
+            uint64_t h =
+                1469598103934665603ull ^ reinterpret_cast<uintptr_t>(k.texture) ^ static_cast<uint64_t>(k.flags);
+            for (float v : k.values) {
+                uint32_t bits;
+                std::memcpy(&bits, &v, sizeof bits);
+                h = (h ^ bits) * 1099511628211ull;
+            }
+            return static_cast<size_t>(h);
+        }
+    };
+    std::unordered_map<MaterialKey, Material*, MaterialKeyHash> lookalikes;
+    Material* Lookalike(Material* m) {
+        const Color c = m->color, e = m->emissionColor;
+        MaterialKey key{{c.r, c.g, c.b, c.a, e.r, e.g, e.b, e.a, m->rimGlow},
+                        m->texture.get(),
+                        static_cast<int>(m->shading) | (m->castShadows ? 4 : 0) | (m->doubleSided ? 8 : 0)};
+        return lookalikes.try_emplace(key, m).first->second;
+    }
     struct Entry {
         Material* material;
         Mesh* mesh;
@@ -160,7 +232,14 @@ struct Renderer::Impl {
     std::vector<GpuInstance> instances;
     std::vector<Matrix4> bones;
     std::vector<ParticleVertex> particleVerts;
-    DrawList2D overlayList;
+    // This frame's overlays, built before the scene is drawn: a plain
+    // full-screen tint at the very start of the first one is folded into
+    // the scene's own colour (x × tint.a + tint.rgb) rather than blended
+    // over every pixel again; `tintVertices` of them are then not drawn.
+    std::vector<OverlaySource*> overlaySources;
+    std::vector<DrawList2D> overlayLists;
+    std::array<float, 4> tint{0, 0, 0, 1};
+    size_t tintVertices = 0;
     Material defaultMaterial;
 
     Matrix4 lightViewProj;
@@ -216,6 +295,32 @@ struct Renderer::Impl {
                 ++it;
             }
         }
+    }
+
+    void BuildOverlays(const std::vector<OverlaySource*>& sources, int w, int h) {
+        // A copy: a source may add or remove overlays while it builds.
+        overlaySources = sources;
+        overlayLists.resize(overlaySources.size());
+        for (size_t i = 0; i < overlaySources.size(); ++i) {
+            overlayLists[i].Clear();
+            overlaySources[i]->BuildOverlay(overlayLists[i], w, h);
+        }
+        tint = {0, 0, 0, 1};
+        tintVertices = 0;
+        if (overlayLists.empty() || overlayLists[0].batches.empty()) return;
+        const DrawBatch2D& lead = overlayLists[0].batches[0];
+        if (lead.image) return;
+        while (tintVertices + 6 <= lead.vertices.size() && FullScreenQuad(&lead.vertices[tintVertices], w, h)) {
+            const Vertex2D& v = lead.vertices[tintVertices];
+            const float a = v.a / 255.0f;
+            tint = {tint[0] * (1 - a) + v.r / 255.0f * a, tint[1] * (1 - a) + v.g / 255.0f * a,
+                    tint[2] * (1 - a) + v.b / 255.0f * a, tint[3] * (1 - a)};
+            tintVertices += 6;
+        }
+    }
+    void SetTint(GLint loc) const { glUniform4f(loc, tint[0], tint[1], tint[2], tint[3]); }
+    void ClearColor(Color c) const {
+        glClearColor(c.r * tint[3] + tint[0], c.g * tint[3] + tint[1], c.b * tint[3] + tint[2], 1);
     }
 
     void EnsureShadowMap(int size) {
@@ -363,6 +468,8 @@ void Renderer::Render() {
 
     // Drawables and their world poses, once for every pass.
     r.drawables.clear();
+    r.boneCache.clear();
+    r.lookalikes.clear();
     for (SceneRenderer* sr : reg.renderers.items()) {
         if (!sr->mesh || !InCurrentWorld(sr)) continue;
         bool skinned = dynamic_cast<SkinnedMeshRenderer*>(sr) != nullptr && sr->mesh->skinned();
@@ -400,6 +507,7 @@ void Renderer::Render() {
         if (InCurrentWorld(c)) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
+    r.BuildOverlays(overlays_, w, h);
     glFrontFace(GL_CW);  // the engine winds front faces clockwise
     r.shadowsOn = false;
     Camera* shadowCamera = Camera::main();
@@ -410,7 +518,7 @@ void Renderer::Render() {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, w, h);
     if (cameras.empty()) {
-        glClearColor(settings.skyHorizon.r, settings.skyHorizon.g, settings.skyHorizon.b, 1);
+        r.ClearColor(settings.skyHorizon);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (Camera* c : cameras) RenderCamera(*c, w, h);
@@ -488,7 +596,7 @@ void Renderer::RenderCamera(const Camera& camera, int w, int h) {
         case CameraClearFlags::Skybox:
         case CameraClearFlags::SolidColor: {
             Color bg = camera.clearFlags == CameraClearFlags::Skybox ? settings.skyHorizon : camera.backgroundColor;
-            glClearColor(bg.r, bg.g, bg.b, 1);
+            r.ClearColor(bg);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
@@ -513,6 +621,7 @@ void Renderer::RenderCamera(const Camera& camera, int w, int h) {
         SetMatrix(r.sky.Uniform("uInverseViewProj"), viewProj.inverse());
         SetRgb(r.sky.Uniform("uSkyTop"), settings.skyTop);
         SetRgb(r.sky.Uniform("uSkyHorizon"), settings.skyHorizon);
+        r.SetTint(r.sky.Uniform("uTint"));
         glBindVertexArray(r.emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++stats_.drawCalls;
@@ -554,6 +663,8 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
             Material* m = d.renderer->MaterialForSlot(sub);
             if (!m) m = &r.defaultMaterial;
             if (shadowPass && (!m->castShadows || m->shading == Shading::Water)) continue;
+            // Depth only: any two casters of one mesh go in one call.
+            m = shadowPass ? &r.defaultMaterial : r.Lookalike(m);
             if (fogged && m->shading != Shading::Water) continue;
             // Layer 0 is the opaque world, water last so the track in front
             // hides it early; layer 1 the blended surfaces, after the sky.
@@ -568,6 +679,8 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
         if (sa != sb) return sa < sb;
         bool ma = r.drawables[a.drawable].mirrored, mb = r.drawables[b.drawable].mirrored;
         if (ma != mb) return ma < mb;
+        // A skinned object's submeshes together: its bones are sent once.
+        if (sa && a.drawable != b.drawable) return a.drawable < b.drawable;
         if (a.material != b.material) return a.material < b.material;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.submesh != b.submesh) return a.submesh < b.submesh;
@@ -612,6 +725,7 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
                         std::max(settings.fogEnd, settings.fogStart + 0.01f));
             SetRgb(prog.Uniform("uSkyTop"), settings.skyTop);
             SetRgb(prog.Uniform("uSkyHorizon"), settings.skyHorizon);
+            r.SetTint(prog.Uniform("uTint"));
             glUniform1i(prog.Uniform("uTexture"), 0);
             glUniform1i(prog.Uniform("uShadowMap"), 1);
             glActiveTexture(GL_TEXTURE1);
@@ -623,6 +737,8 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
     };
     const Material* boundMaterial = nullptr;
     int boundReceive = -1, blendState = -1;
+    int bonesDrawable = -1;
+    const GlProgram* bonesProgram = nullptr;
     bool frontFlipped = false;
     size_t i = 0;
     while (i < r.entries.size()) {
@@ -652,7 +768,7 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
             }
         }
         GlProgram* variant = r.Variant(shadowPass ? Shading::Lit : m->shading, d.skinned, r.shadowsOn, shadowPass,
-                                       m->texture != nullptr);
+                                       m->texture != nullptr, m->doubleSided);
         if (!variant) {
             i += run;
             continue;
@@ -676,11 +792,11 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
             int receive = d.renderer->receiveShadows ? 1 : 0;
             if (receive != boundReceive) glUniform1i(prog.Uniform("uReceiveShadows"), boundReceive = receive);
         }
-        if (d.skinned) {
-            const GLint locBones = prog.Uniform("uBones[0]");
-            static_cast<SkinnedMeshRenderer*>(d.renderer)->BoneMatrices(r.bones);
-            if (r.bones.empty()) r.bones.push_back(d.world);
-            glUniformMatrix4fv(locBones, static_cast<GLsizei>(r.bones.size()), GL_FALSE, r.bones[0].m.data());
+        if (d.skinned && (e.drawable != bonesDrawable || &prog != bonesProgram)) {
+            bonesDrawable = e.drawable, bonesProgram = &prog;
+            Impl::Drawable& skin = r.drawables[static_cast<size_t>(e.drawable)];
+            const Matrix4* bones = r.BonesOf(skin);
+            glUniformMatrix4fv(prog.Uniform("uBones[0]"), skin.bonesCount, GL_FALSE, bones[0].m.data());
         }
         if (d.mirrored != frontFlipped) glFrontFace((frontFlipped = d.mirrored) ? GL_CCW : GL_CW);
         const Mesh::Gpu& gpu = e.mesh->Upload(r.context, r.instanceBuffer);
@@ -761,6 +877,7 @@ void Renderer::RenderParticles(const Camera& camera, const Matrix4& viewProj) {
     glUniform3f(r.particle.Uniform("uCameraUp"), up.x, up.y, up.z);
     glUniform3f(r.particle.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
     glUniform1i(r.particle.Uniform("uFog"), settings.fog ? 1 : 0);
+    r.SetTint(r.particle.Uniform("uTint"));
     SetRgb(r.particle.Uniform("uFogColor"), settings.fogColor);
     glUniform2f(r.particle.Uniform("uFogRange"), settings.fogStart,
                 std::max(settings.fogEnd, settings.fogStart + 0.01f));
@@ -781,7 +898,7 @@ void Renderer::RenderParticles(const Camera& camera, const Matrix4& viewProj) {
 }
 
 void Renderer::RenderOverlays(int w, int h) {
-    if (overlays_.empty()) return;
+    if (impl_->overlayLists.empty()) return;
     Impl& r = *impl_;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -797,26 +914,27 @@ void Renderer::RenderOverlays(int w, int h) {
     glBindVertexArray(r.overlayVao);
     glBindBuffer(GL_ARRAY_BUFFER, r.overlayVbo);
     std::vector<Vertex2D> verts;
-    // A copy: a source may add or remove overlays while it builds.
-    std::vector<OverlaySource*> sources = overlays_;
-    for (OverlaySource* src : sources) {
-        r.overlayList.Clear();
-        src->BuildOverlay(r.overlayList, w, h);
+    for (size_t s = 0; s < r.overlayLists.size(); ++s) {
         verts.clear();
         struct Run {
             const Image* image;
             size_t first, count;
         };
         std::vector<Run> runs;
-        for (const DrawBatch2D& b : r.overlayList.batches) {
+        bool lead = s == 0;
+        for (const DrawBatch2D& b : r.overlayLists[s].batches) {
             size_t n = b.vertices.size() / 3 * 3;
-            if (n == 0) continue;
+            // The tint at the very start was folded into the scene.
+            const size_t skip = lead ? std::min(r.tintVertices, n) : 0;
+            lead = false;
+            if (n == skip) continue;
             // Neighbouring batches with the same picture go in one call.
             if (!runs.empty() && runs.back().image == b.image)
-                runs.back().count += n;
+                runs.back().count += n - skip;
             else
-                runs.push_back({b.image, verts.size(), n});
-            verts.insert(verts.end(), b.vertices.begin(), b.vertices.begin() + static_cast<ptrdiff_t>(n));
+                runs.push_back({b.image, verts.size(), n - skip});
+            verts.insert(verts.end(), b.vertices.begin() + static_cast<ptrdiff_t>(skip),
+                         b.vertices.begin() + static_cast<ptrdiff_t>(n));
         }
         if (verts.empty()) continue;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex2D)), verts.data(),

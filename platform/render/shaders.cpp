@@ -3,7 +3,7 @@
 namespace engine::shaders {
 
 // Lighting that varies smoothly over a surface (sun, hemisphere ambient,
-// fog, the water's sky reflection) is worked out per vertex; only the
+// fog, rim, the water's sky reflection) is worked out per vertex; only the
 // shadow lookup and the picture stay per pixel. The software rasteriser
 // pays for every instruction on every pixel, and a portrait screen has two
 // million of them against a few thousand vertices.
@@ -29,24 +29,37 @@ uniform mat4 uBones[48];
 uniform float uTime;
 uniform vec3 uWave;  // height, length, speed
 
+uniform vec4 uColor;
+uniform vec4 uEmission;
+uniform float uRim;
 uniform vec3 uSunDirection;  // toward the sun
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
+uniform float uShadowStrength;
 uniform vec3 uCameraPosition;
 uniform float uFog;  // 1 on, 0 off
 uniform vec2 uFogRange;
+uniform vec3 uFogColor;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 
-out vec4 vColor;
+// A pixel's colour is vShade.rgb + vSun * (how much of the sun reaches it),
+// fog included; with a picture, that times the picture plus vAfter. The
+// back side of double-sided surfaces gets its own pair.
+out vec4 vShade;  // alpha in w
+out vec3 vSun;
 out vec2 vUv;
 out vec3 vShadow;  // position in the shadow map, depth bias applied
-out vec4 vLight;   // n·sun, n.y, n·toward camera, fog amount
-#ifdef WATER
-out vec3 vBody;   // the water body's light, less what the reflection takes
-out vec3 vAdd;    // reflected sky and crests
-out vec3 vGlint;  // the sun's glint, dimmed by shadow per pixel
+#ifdef TEXTURED
+out vec3 vAfter;
+#endif
+#ifdef TWO_SIDED
+out vec4 vBackShade;
+out vec3 vBackSun;
+#ifdef TEXTURED
+out vec3 vBackAfter;
+#endif
 #endif
 
 // Two crossing swells and a ripple: calm, never repeating visibly. The
@@ -66,6 +79,59 @@ vec3 Wave(vec2 p) {
 vec3 Sky(vec3 dir) {
     float t = clamp(dir.y, 0.0, 1.0);
     return mix(uSkyHorizon, uSkyTop, smoothstep(0.0, 0.4, t));
+}
+
+// How one side of the surface (normal n) looks: `shade` where the sun is
+// shadowed, `sun` what it adds where it is not, `after` what is added on
+// top of a picture. The shadow's strength and the fog are folded in, so a
+// pixel is left with one multiply-add.
+void Light(vec3 n, vec3 toCamera, float fog, vec4 base, out vec4 shade, out vec3 sun, out vec3 after) {
+    float ndl = dot(n, uSunDirection);
+    vec3 a, b;
+#if defined(UNLIT)
+    a = base.rgb;
+    b = vec3(0.0);
+#elif defined(WATER)
+    // Turquoise body, sky reflected at grazing angles, a soft sun glint,
+    // lighter crests; in shade the body keeps 80 % and the glint goes.
+    // Powers by multiplication: pow is a log and an exp.
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    float facing = 1.0 - max(dot(n, toCamera), 0.0);
+    float fresnel = facing * facing * facing;
+    vec3 r = reflect(-toCamera, n);
+    vec3 body = (ambient + uSunColor * max(ndl, 0.0) * 0.5) * (1.0 - fresnel * 0.6) * base.rgb;
+    vec3 add = Sky(r) * (fresnel * 0.6) + vec3(0.08) * smoothstep(0.6, 1.0, n.y) * (1.0 - fresnel);
+    float g = max(dot(r, uSunDirection), 0.0);
+    float g4 = g * g;
+    g4 *= g4;
+    float g8 = g4 * g4, g16 = g8 * g8, g32 = g16 * g16;
+    vec3 glint = uSunColor * (g32 * g16 * g8 * g4 * 0.5);  // g^60
+    a = body * 0.8 + add;
+    b = body * 0.2 + glint;
+#else
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    a = base.rgb * ambient;
+    b = base.rgb * uSunColor * max(ndl, 0.0);
+#endif
+#ifdef SHADOWS
+    // Sunlit share s = 1 - strength + strength × (shadow map lookup).
+    a += b * (1.0 - uShadowStrength);
+    b *= uShadowStrength;
+#else
+    a += b;
+    b = vec3(0.0);
+#endif
+    float edge = 1.0 - max(dot(n, toCamera), 0.0);
+    vec3 glow = uEmission.rgb * (1.0 + uRim * edge * edge) + vec3(uRim * 0.15);
+    float clear = 1.0 - fog;
+#ifdef TEXTURED
+    shade = vec4(a * clear, base.a);
+    after = glow * clear + uFogColor * fog;
+#else
+    shade = vec4((a + glow) * clear + uFogColor * fog, base.a);
+    after = vec3(0.0);
+#endif
+    sun = b * clear;
 }
 
 void main() {
@@ -97,29 +163,21 @@ void main() {
 #endif
     vec3 n = normalize(normal);
     vec3 toCamera = normalize(uCameraPosition - world.xyz);
-    float ndl = dot(n, uSunDirection);
     float fog = uFog * clamp((distance(world.xyz, uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-    vLight = vec4(ndl, n.y, dot(n, toCamera), fog);
-#ifdef WATER
-    {
-        // Turquoise body, sky reflected at grazing angles, a soft sun
-        // glint, lighter crests. Powers by multiplication: pow is a log
-        // and an exp.
-        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        float facing = 1.0 - max(dot(n, toCamera), 0.0);
-        float fresnel = facing * facing * facing;
-        vec3 r = reflect(-toCamera, n);
-        vBody = (ambient + uSunColor * max(ndl, 0.0) * 0.5) * (1.0 - fresnel * 0.6);
-        vAdd = Sky(r) * (fresnel * 0.6) + vec3(0.08) * smoothstep(0.6, 1.0, n.y) * (1.0 - fresnel);
-        float g = max(dot(r, uSunDirection), 0.0);
-        float g4 = g * g;
-        g4 *= g4;
-        float g8 = g4 * g4, g16 = g8 * g8, g32 = g16 * g16;
-        vGlint = uSunColor * (g32 * g16 * g8 * g4 * 0.5);  // g^60
-    }
+    vec4 base = aColor * uColor;
+    vec3 after;
+    Light(n, toCamera, fog, base, vShade, vSun, after);
+#ifdef TEXTURED
+    vAfter = after;
 #endif
-    vColor = aColor;
+#ifdef TWO_SIDED
+    Light(-n, toCamera, fog, base, vBackShade, vBackSun, after);
+#ifdef TEXTURED
+    vBackAfter = after;
+#endif
+#endif
     vUv = aUv;
+    float ndl = dot(n, uSunDirection);
     float bias = 0.0015 + 0.002 * (1.0 - clamp(ndl, 0.0, 1.0));
     vShadow = (uLightViewProj * world).xyz * 0.5 + 0.5 - vec3(0.0, 0.0, bias);
     gl_Position = uViewProj * world;
@@ -130,45 +188,41 @@ const char* const kSceneFragment = R"(
 precision highp float;
 precision highp int;
 precision highp sampler2DShadow;
-in vec4 vColor;
+in vec4 vShade;
+in vec3 vSun;
 in vec2 vUv;
 in vec3 vShadow;
-in vec4 vLight;
-#ifdef WATER
-in vec3 vBody;
-in vec3 vAdd;
-in vec3 vGlint;
+#ifdef TEXTURED
+in vec3 vAfter;
+#endif
+#ifdef TWO_SIDED
+in vec4 vBackShade;
+in vec3 vBackSun;
+#ifdef TEXTURED
+in vec3 vBackAfter;
+#endif
 #endif
 layout(location = 0) out vec4 outColor;
 
 // One of LIT, UNLIT, WATER is defined; SHADOWS when the sun casts them,
-// TEXTURED when the material has a picture. Variants, not uniform
-// branches: the software rasteriser would pay for every branch on every
-// pixel.
-uniform vec4 uColor;
-uniform vec4 uEmission;
+// TEXTURED when the material has a picture, TWO_SIDED for double-sided
+// materials. Variants, not uniform branches: the software rasteriser would
+// pay for every branch on every pixel. Everything else was worked out per
+// vertex.
 #ifdef TEXTURED
 uniform sampler2D uTexture;
 #endif
-uniform float uRim;
 uniform int uReceiveShadows;
-
-uniform vec3 uSunColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
-uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowSpread;  // tap offset in map units: a fixed width in the world
-uniform vec3 uFogColor;
+uniform vec4 uTint;          // the overlays' full-screen tint, folded in: colour × a + rgb
 
-// Four hardware-filtered taps (each already a 2 × 2 blend): soft edges at
-// a cost the software rasteriser can carry over a full portrait screen.
-// The taps sit a fixed distance apart in the world, so the softness does
-// not change with the map's size.
+// Two hardware-filtered taps (each already a 2 × 2 blend) on a diagonal:
+// soft edges at a cost the software rasteriser can carry over a full
+// portrait screen; four taps cost up to a millisecond more at 1080 × 1920
+// for an edge hardly told apart. The taps sit a fixed distance apart in
+// the world, so the softness does not change with the map's size.
 float Shadow() {
-#ifndef SHADOWS
-    return 1.0;
-#else
     if (uReceiveShadows == 0) return 1.0;
     vec3 p = vShadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
@@ -178,40 +232,36 @@ float Shadow() {
     return texture(uShadowMap, p);
 #else
     vec2 o = uShadowSpread;
-    float sum = texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z)) +
-                texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z)) +
-                texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z)) +
-                texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z));
-    return sum * 0.25;
-#endif
+    return (texture(uShadowMap, vec3(p.xy - o, p.z)) + texture(uShadowMap, vec3(p.xy + o, p.z))) * 0.5;
 #endif
 }
 
 void main() {
-    vec4 base = vColor * uColor;
+    vec4 shade = vShade;
+    vec3 sun = vSun;
 #ifdef TEXTURED
-    base *= texture(uTexture, vUv);
+    vec3 after = vAfter;
 #endif
+#ifdef TWO_SIDED
     // Back faces (double-sided cloth) are lit as seen from their side.
-    float side = gl_FrontFacing ? 1.0 : -1.0;
-    vec3 color;
-#if defined(UNLIT)
-    color = base.rgb;
-#elif defined(WATER)
-    float shadow = mix(1.0, Shadow(), uShadowStrength);
-    color = base.rgb * vBody * mix(0.8, 1.0, shadow) + vAdd + vGlint * shadow;
-#else
-    float shadow = mix(1.0, Shadow(), uShadowStrength);
-    float ndl = max(vLight.x * side, 0.0);
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, vLight.y * side * 0.5 + 0.5);
-    color = base.rgb * (ambient + uSunColor * ndl * shadow);
+    if (!gl_FrontFacing) {
+        shade = vBackShade;
+        sun = vBackSun;
+#ifdef TEXTURED
+        after = vBackAfter;
 #endif
-    // Rim and fog without branches: every pixel would run the branch's
-    // body anyway.
-    float edge = 1.0 - max(vLight.z * side, 0.0);
-    color += uEmission.rgb * (1.0 + uRim * edge * edge) + vec3(uRim * 0.15);
-    color = mix(color, uFogColor, vLight.w);
-    outColor = vec4(color, base.a);
+    }
+#endif
+    vec3 color = shade.rgb;
+#if defined(SHADOWS) && !defined(UNLIT)
+    color += sun * Shadow();
+#endif
+#ifdef TEXTURED
+    vec4 picture = texture(uTexture, vUv);
+    outColor = vec4((color * picture.rgb + after) * uTint.a + uTint.rgb, shade.a * picture.a);
+#else
+    outColor = vec4(color * uTint.a + uTint.rgb, shade.a);
+#endif
 }
 )";
 
@@ -243,13 +293,14 @@ in vec3 vRay;
 layout(location = 0) out vec4 outColor;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
+uniform vec4 uTint;
 void main() {
     vec3 dir = normalize(vRay);
     float t = clamp(dir.y, 0.0, 1.0);
     vec3 c = mix(uSkyHorizon, uSkyTop, smoothstep(0.0, 0.4, t));
     // Below the horizon the haze stays peach, a touch deeper.
     c = mix(c, uSkyHorizon * 0.96, clamp(-dir.y * 4.0, 0.0, 1.0));
-    outColor = vec4(c, 1.0);
+    outColor = vec4(c * uTint.a + uTint.rgb, 1.0);
 }
 )";
 
@@ -289,6 +340,7 @@ uniform vec3 uCameraPosition;
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+uniform vec4 uTint;
 void main() {
     float r = length(vCorner);
     float a;
@@ -316,7 +368,10 @@ void main() {
         a *= 1.0 - f * 0.5;
     }
     // Premultiplied: additive particles leave the destination as it is.
-    outColor = vec4(color * a, vShape.y > 0.5 ? 0.0 : a);
+    // The folded tint is already in the destination; what lies over it
+    // brings its own share.
+    float cover = vShape.y > 0.5 ? 0.0 : a;
+    outColor = vec4(color * (a * uTint.a) + uTint.rgb * cover, cover);
 }
 )";
 

@@ -4,7 +4,9 @@
 #include <unordered_map>
 
 #include "platform/core/debug.h"
+#include "platform/render/coarse_mesh.h"
 #include "platform/render/mesh.h"
+#include "platform/render/models/mesh_ops.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/world.h"
 
@@ -35,6 +37,33 @@ std::shared_ptr<Mesh> SharedMesh(const MeshData* key, const MeshData& data) {
     auto m = Mesh::Create(data);
     cache[key] = m;
     return m;
+}
+
+// The shadow map's texels are about 4.4 cm wide (45 units over 1024) and
+// its edges are blurred over about as much again: detail finer than two
+// texels does not show in a shadow (compared side by side on a level).
+// Parts with fewer triangles than kCoarseFrom cast from themselves.
+constexpr float kShadowCell = 0.09f;
+constexpr size_t kCoarseFrom = 128;
+
+// A coarse copy to cast the shadow from, once per GPU mesh; null when the
+// part is too simple for one to save anything.
+std::shared_ptr<Mesh> ShadowMeshFor(const std::shared_ptr<Mesh>& full) {
+    static std::unordered_map<const Mesh*, std::pair<std::weak_ptr<Mesh>, std::shared_ptr<Mesh>>> cache;
+    auto it = cache.find(full.get());
+    if (it != cache.end() && it->second.first.lock() == full) return it->second.second;
+    if (cache.size() > 256) std::erase_if(cache, [](auto& kv) { return kv.second.first.expired(); });
+    std::shared_ptr<Mesh> coarse;
+    const size_t triangles = TriangleCount(full->data());
+    if (triangles >= kCoarseFrom) {
+        MeshData copy = CoarseCopy(full->data(), kShadowCell);
+        // A skinned mesh with broken bone lists copies without bones: it
+        // keeps casting from itself rather than from a copy no bone moves.
+        const bool sameKind = copy.boneWeights.empty() == full->data().boneWeights.empty();
+        if (sameKind && TriangleCount(copy) * 5 < triangles * 4) coarse = Mesh::Create(std::move(copy));
+    }
+    cache[full.get()] = {full, coarse};
+    return coarse;
 }
 
 }  // namespace
@@ -79,6 +108,8 @@ GameObject* SpawnModel(const ModelData& model, Transform* parent, const SpawnOpt
             r = o->AddComponent<MeshRenderer>();
         }
         r->mesh = SharedMesh(&part.mesh, part.mesh);
+        r->castShadows = part.castShadows;
+        if (part.castShadows) r->shadowMesh = ShadowMeshFor(r->mesh);
         r->SetSharedMaterials(std::move(materials));
         if (skinned) static_cast<SkinnedMeshRenderer*>(r)->CaptureBindPose();
         if (!part.visible) o->SetActive(false);

@@ -73,7 +73,11 @@ ModelData BuildTrackEdge(float length, float width) {
 
 ModelData BuildWater(float size, int cells) {
     MeshData m = MakePlaneGrid({size, size}, cells, cells, Palette::Turquoise);
-    return OnePart("Water", std::move(m));
+    ModelData water = OnePart("Water", std::move(m));
+    // The lowest surface of a level: its shadow would fall on nothing, and
+    // it would cost the shadow map its largest area.
+    water.parts[0].castShadows = false;
+    return water;
 }
 
 }  // namespace engine

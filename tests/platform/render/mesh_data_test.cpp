@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/app/window.h"
+#include "platform/render/coarse_mesh.h"
+#include "platform/render/models/mesh_ops.h"
 #include "platform/render/primitives.h"
 
 namespace engine {
@@ -44,6 +48,71 @@ TEST(MeshData, TriangleMeshTakesEverySubmeshAndDropsBrokenTriangles) {
     TriangleMesh t = m.ToTriangleMesh();
     EXPECT_EQ(t.vertices.size(), m.positions.size());
     EXPECT_EQ(t.triangleCount(), 13u);  // twelve of the cube and one good one of the extra slot
+}
+
+// The graded water grid covers its whole rectangle exactly once (no holes,
+// no overlaps: the triangles' areas add up to it), faces up with the
+// engine's winding, and spends far fewer triangles than an even grid with
+// its front cells.
+TEST(MeshData, GradedPlaneCoversItsRectangleOnceWithFewerCellsFarOff) {
+    struct Case {
+        float width, length;
+        int columns;
+        float firstRow, growth;
+    };
+    for (Case c : {Case{120, 400, 24, 1.5f, 1.06f}, Case{10, 10, 4, 20, 1.5f}, Case{50, 30, 7, 0.5f, 1.0f}}) {
+        MeshData m = Primitives::GradedPlane(c.width, c.length, c.columns, c.firstRow, c.growth);
+        ASSERT_EQ(m.submeshes.size(), 1u);
+        const auto& t = m.submeshes[0];
+        ASSERT_EQ(t.size() % 3, 0u);
+        double area = 0;
+        for (size_t i = 0; i < t.size(); i += 3) {
+            Vector3 a = m.positions[t[i]], b = m.positions[t[i + 1]], d = m.positions[t[i + 2]];
+            // Clockwise seen from above (+y), as the even grid.
+            double up = (b.z - a.z) * (d.x - a.x) - (b.x - a.x) * (d.z - a.z);
+            EXPECT_GE(up, -1e-4) << "triangle " << i / 3 << " faces down";
+            area += up * 0.5;
+        }
+        EXPECT_NEAR(area, double(c.width) * c.length, c.width * c.length * 1e-4);
+        for (const Vector3& p : m.positions) {
+            EXPECT_LE(std::fabs(p.x), c.width * 0.5f + 1e-4f);
+            EXPECT_LE(std::fabs(p.z), c.length * 0.5f + 1e-4f);
+        }
+    }
+    // An even grid of its front cells (1.5 units) would be 80 × 267 cells.
+    MeshData graded = Primitives::GradedPlane(120, 400, 24, 1.5f, 1.06f);
+    EXPECT_LT(graded.submeshes[0].size() / 3, 80u * 267u * 2u / 10u);
+}
+
+// A coarse copy keeps the shape to within a cell, its slots and, on a
+// skinned mesh, each vertex on its own main bone: two balls in one place
+// that follow different bones stay two balls.
+TEST(MeshData, CoarseCopyKeepsShapeSlotsAndBones) {
+    const float cell = 0.06f;
+    MeshData ball = Primitives::Sphere(0.5f, 96);
+    MeshData coarse = CoarseCopy(ball, cell);
+    EXPECT_LT(TriangleCount(coarse) * 4, TriangleCount(ball));
+    EXPECT_GT(TriangleCount(coarse), 50u);
+    for (const Vector3& p : coarse.positions) EXPECT_NEAR(p.magnitude(), 0.5f, cell * 1.8f);
+    for (const auto& s : coarse.submeshes)
+        for (uint32_t i : s) ASSERT_LT(i, coarse.positions.size());
+
+    MeshData two = ball;
+    two.submeshes.push_back({});
+    two.Append(Primitives::Sphere(0.5f, 96), {}, Quaternion::identity(), Vector3::one(), 1);
+    const size_t half = ball.positions.size();
+    for (size_t i = 0; i < two.positions.size(); ++i) {
+        uint8_t bone = i < half ? 3 : 7;
+        two.boneIndices.push_back({bone, 0, 0, 0});
+        two.boneWeights.push_back({0.9f, 0.1f, 0, 0});
+    }
+    MeshData rigged = CoarseCopy(two, cell);
+    ASSERT_EQ(rigged.submeshes.size(), 2u);
+    ASSERT_EQ(rigged.boneIndices.size(), rigged.positions.size());
+    for (int slot = 0; slot < 2; ++slot) {
+        EXPECT_GT(rigged.submeshes[slot].size(), 150u);
+        for (uint32_t i : rigged.submeshes[slot]) EXPECT_EQ(rigged.boneIndices[i][0], slot == 0 ? 3 : 7);
+    }
 }
 
 TEST(MeshData, SkeletonFindsBonesByName) {

@@ -91,5 +91,43 @@ TEST_F(OverlayTest, TexturedBatchShowsThePictureUprightAndFollowsItsVersion) {
     EXPECT_TRUE(Blueish(Frame().At(25, 75)));
 }
 
+// A full-screen tint at the start of the overlays is folded into the
+// scene's colour instead of blended over it; the picture must be what
+// blending gives: over the sky, an opaque cube and a see-through sheet,
+// for one tint, two stacked, and below a later source's quads. A tint
+// that is not first (after a small quad) is blended as usual and is the
+// reference.
+TEST_F(OverlayTest, AFullScreenTintLooksAsIfBlendedOverTheScene) {
+    AddSun();
+    AddMesh("Cube", Mesh::Create(Primitives::Cube(1.5f)), Material::Create(Color::Bytes(230, 30, 30)), {0, 0, 0});
+    AddMesh("Sheet", Mesh::Create(Primitives::Cube(1)), Material::Create(Color(0.1f, 0.2f, 0.9f, 0.5f)),
+            {0.8f, 0.8f, -1.5f});
+    renderer.settings.fog = true;
+    const std::array<uint8_t, 4> white{255, 255, 255, 90}, plum{120, 40, 110, 60};
+    auto tinted = [&](bool leading, std::vector<std::array<uint8_t, 4>> tints) {
+        DrawBatch2D b;
+        if (!leading) AddQuad(b, 0, 0, 4, 4, {0, 0, 0, 255});
+        for (auto c : tints) AddQuad(b, 0, 0, kWidth, kHeight, c);
+        DrawBatch2D top;
+        AddQuad(top, 30, 30, 90, 90, {0, 255, 0, 100});
+        first.batches = {b};
+        second.batches = {top};
+        return Frame();
+    };
+    for (const auto& tints : {std::vector{white}, std::vector{white, plum}}) {
+        PixelImage folded = tinted(true, tints), blended = tinted(false, tints);
+        int worst = 0;
+        for (int y = 6; y < kHeight; ++y)
+            for (int x = 6; x < kWidth; ++x)
+                for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(folded.At(x, y)[c] - blended.At(x, y)[c]));
+        EXPECT_LE(worst, 2) << tints.size() << " tint(s)";
+    }
+    // The tint did reach the scene: the cube is paler than without it.
+    const int tintedCube = Brightness(tinted(true, {white}).At(kWidth / 2, kHeight / 2));
+    first.batches.clear();
+    second.batches.clear();
+    EXPECT_GT(tintedCube, Brightness(Frame().At(kWidth / 2, kHeight / 2)) + 60);
+}
+
 }  // namespace
 }  // namespace engine::testing

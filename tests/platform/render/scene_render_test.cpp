@@ -91,6 +91,35 @@ TEST_F(KnownScene, TheSunCastsASoftShadowOnTheGround) {
     EXPECT_NEAR(Brightness(img.At(int(open.x), int(open.y))), unshadowed, 12);
 }
 
+// A double-sided sheet in the sun: seen from above it takes the sun, seen
+// from below it is drawn (not culled) and lit as its own side, without it.
+// A one-sided sheet is not seen from below at all.
+TEST_F(KnownScene, DoubleSidedSheetsAreLitAsTheSideSeen) {
+    Build();
+    cube->gameObject()->SetActive(false);
+    world.Find("Ground")->SetActive(false);
+    world.Find("Sun")->transform()->SetLocalEulerAngles({90, 0, 0});
+    auto cloth = Material::Create(Color::Bytes(230, 40, 40));
+    cloth->doubleSided = true;
+    MeshRenderer* sheet = AddMesh("Sheet", Mesh::Create(Primitives::Plane(6, 6)), cloth, {0, 3, 0});
+    auto middle = [&] {
+        Vector3 s = camera->WorldToScreenPoint({0, 3, 0});
+        return Frame().At(int(s.x), int(s.y));
+    };
+    camera->transform()->localPosition = {0, 8, -1};
+    camera->transform()->LookAt({0, 3, 0});
+    auto top = middle();
+    camera->transform()->localPosition = {0, -2, -1};
+    camera->transform()->LookAt({0, 3, 0});
+    auto below = middle();
+    EXPECT_TRUE(Reddish(top));
+    EXPECT_TRUE(Reddish(below));
+    EXPECT_LT(Brightness(below), Brightness(top) - 60);
+    cloth->doubleSided = false;
+    EXPECT_FALSE(Reddish(middle()));
+    (void)sheet;
+}
+
 TEST_F(KnownScene, IdenticalObjectsAreDrawnInstanced) {
     Build();
     auto mesh = Mesh::Create(Primitives::Cube(0.5f));
@@ -101,6 +130,58 @@ TEST_F(KnownScene, IdenticalObjectsAreDrawnInstanced) {
     // Sky, ground, red cube and one call for every visible piece together.
     EXPECT_LE(renderer.stats().drawCalls, 4);
     EXPECT_GT(renderer.stats().instances, 100);
+}
+
+// Copies of a model each hold their own materials; those that look the
+// same still go in one call, and one that differs gets its own.
+TEST_F(KnownScene, LookalikeMaterialsShareACall) {
+    Build();
+    renderer.settings.shadows = false;
+    auto mesh = Mesh::Create(Primitives::Cube(0.5f));
+    for (int i = 0; i < 40; ++i)
+        AddMesh("Piece", mesh, Material::Create(Color::Bytes(255, 150, 200)), {float(i % 8) - 4, 0.25f, float(i / 8)});
+    Frame();
+    const int together = renderer.stats().drawCalls;
+    EXPECT_LE(together, 4);  // sky, ground, red cube, the pieces
+    AddMesh("Odd", mesh, Material::Create(Color::Bytes(20, 150, 200)), {0, 0.25f, -2});
+    Frame();
+    EXPECT_EQ(renderer.stats().drawCalls, together + 1);
+}
+
+// Two skinned copies of one mesh, each on its own bone, drawn with the
+// sun's shadow on: each pass shows each copy where its own bone is.
+TEST_F(KnownScene, SkinnedCopiesEachFollowTheirOwnBones) {
+    Build();
+    cube->gameObject()->SetActive(false);
+    MeshData bar = Primitives::Cube(1, Color::Bytes(30, 60, 240));
+    bar.boneIndices.assign(bar.positions.size(), {0, 0, 0, 0});
+    bar.boneWeights.assign(bar.positions.size(), {1, 0, 0, 0});
+    bar.submeshes.push_back(bar.submeshes[0]);  // a second slot drawn from the same bones
+    auto mesh = Mesh::Create(bar);
+    auto material = Material::Create(Color::white());
+    std::vector<Transform*> bones;
+    for (float x : {-1.5f, 1.5f}) {
+        GameObject* bone = world.CreateObject("Bone");
+        bone->transform()->localPosition = {x, 0.5f, 0};
+        auto* skin = world.CreateObject("Body")->AddComponent<SkinnedMeshRenderer>();
+        skin->mesh = mesh;
+        skin->bones = {bone->transform()};
+        skin->rootBone = bone->transform();
+        skin->SetSharedMaterials({material, Material::Create(Color::white())});
+        bone->transform()->localPosition = {0, 0.5f, 0};
+        skin->CaptureBindPose();
+        bone->transform()->localPosition = {x, 0.5f, 0};
+        bones.push_back(bone->transform());
+    }
+    bones[1]->localPosition = {1.5f, 2.0f, 0};
+    PixelImage img = Frame();
+    auto at = [&](Vector3 p) {
+        Vector3 s = camera->WorldToScreenPoint(p);
+        return img.At(int(s.x), int(s.y));
+    };
+    EXPECT_TRUE(Blueish(at({-1.5f, 0.5f, -0.5f})));
+    EXPECT_TRUE(Blueish(at({1.5f, 2.0f, -0.5f})));
+    EXPECT_FALSE(Blueish(at({1.5f, 0.3f, -0.5f})));
 }
 
 TEST_F(KnownScene, SkinnedMeshFollowsItsBone) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/mesh.h"
+#include "platform/render/models/mesh_ops.h"
+#include "platform/render/models/props.h"
 #include "platform/render/primitives.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/world.h"
@@ -80,6 +83,34 @@ TEST(SpawnModel, CopiesOfOneModelShareTheirMeshes) {
     auto* rb = b->transform()->Find("Body")->gameObject()->GetComponent<SkinnedMeshRenderer>();
     EXPECT_EQ(ra->mesh, rb->mesh);
     EXPECT_NE(ra->sharedMaterial(), rb->sharedMaterial());
+}
+
+// Detailed parts cast their shadow from a coarse copy (the same slots, made
+// once for every copy of the model); simple parts cast from themselves.
+TEST(SpawnModel, DetailedPartsCastFromOneSharedCoarseCopy) {
+    World world;
+    ModelData rig = SmallRig();
+    rig.parts[0].mesh = Primitives::Sphere(0.3f, 48);
+    rig.parts[0].mesh.submeshes.push_back({});
+    rig.parts[0].mesh.boneIndices.assign(rig.parts[0].mesh.positions.size(), {1, 2, 0, 0});
+    rig.parts[0].mesh.boneWeights.assign(rig.parts[0].mesh.positions.size(), {0.5f, 0.5f, 0, 0});
+    GameObject* a = SpawnModel(rig);
+    GameObject* b = SpawnModel(rig);
+    auto* body = a->transform()->Find("Body")->gameObject()->GetComponent<SkinnedMeshRenderer>();
+    ASSERT_NE(body->shadowMesh, nullptr);
+    EXPECT_EQ(body->shadowMesh->submeshCount(), body->mesh->submeshCount());
+    EXPECT_LT(TriangleCount(body->shadowMesh->data()) * 2, TriangleCount(body->mesh->data()));
+    EXPECT_EQ(b->transform()->Find("Body")->gameObject()->GetComponent<SkinnedMeshRenderer>()->shadowMesh,
+              body->shadowMesh);
+    auto* veil = a->transform()->Find("Hips/Spine/Head/Veil")->gameObject()->GetComponent<MeshRenderer>();
+    EXPECT_EQ(veil->shadowMesh, nullptr);
+    // The water is the lowest surface: it casts nothing.
+    GameObject* water = SpawnModel(BuildWater(50, 20));
+    auto* sea = water->GetComponentInChildren<MeshRenderer>();
+    ASSERT_NE(sea, nullptr);
+    EXPECT_FALSE(sea->castShadows);
+    EXPECT_EQ(sea->shadowMesh, nullptr);
+    EXPECT_TRUE(body->castShadows);
 }
 
 }  // namespace
