@@ -1,6 +1,7 @@
 #include "platform/render/spawn_model.h"
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 
 #include "platform/core/debug.h"
@@ -46,23 +47,38 @@ std::shared_ptr<Mesh> SharedMesh(const MeshData* key, const MeshData& data) {
 constexpr float kShadowCell = 0.09f;
 constexpr size_t kCoarseFrom = 128;
 
-// A coarse copy to cast the shadow from, once per GPU mesh; null when the
+// The same copies serve as the detail levels of a part far from the camera:
+// most of a frame's vertex work is the brides' ten thousand triangles each,
+// and a bride a tenth of the screen tall shows none of that detail. Under
+// kNearLodScreen of the view's height a part draws from a copy merged on
+// kNearLodCell, under kFarLodScreen from the shadow's copy (a bride 10 m and
+// 22 m away; the player's own bride, 6–7 m from the camera, keeps every
+// triangle).
+constexpr float kNearLodCell = 0.04f;
+constexpr float kNearLodScreen = 0.16f, kFarLodScreen = 0.07f;
+
+// A coarse copy merged on `cell`, once per GPU mesh and cell; null when the
 // part is too simple for one to save anything.
-std::shared_ptr<Mesh> ShadowMeshFor(const std::shared_ptr<Mesh>& full) {
-    static std::unordered_map<const Mesh*, std::pair<std::weak_ptr<Mesh>, std::shared_ptr<Mesh>>> cache;
-    auto it = cache.find(full.get());
-    if (it != cache.end() && it->second.first.lock() == full) return it->second.second;
-    if (cache.size() > 256) std::erase_if(cache, [](auto& kv) { return kv.second.first.expired(); });
+std::shared_ptr<Mesh> CoarseMeshFor(const std::shared_ptr<Mesh>& full, float cell) {
+    struct Entry {
+        std::weak_ptr<Mesh> full;
+        std::shared_ptr<Mesh> coarse;
+    };
+    static std::map<std::pair<const Mesh*, float>, Entry> cache;
+    auto key = std::make_pair(full.get(), cell);
+    auto it = cache.find(key);
+    if (it != cache.end() && it->second.full.lock() == full) return it->second.coarse;
+    if (cache.size() > 512) std::erase_if(cache, [](auto& kv) { return kv.second.full.expired(); });
     std::shared_ptr<Mesh> coarse;
     const size_t triangles = TriangleCount(full->data());
     if (triangles >= kCoarseFrom) {
-        MeshData copy = CoarseCopy(full->data(), kShadowCell);
+        MeshData copy = CoarseCopy(full->data(), cell);
         // A skinned mesh with broken bone lists copies without bones: it
-        // keeps casting from itself rather than from a copy no bone moves.
+        // keeps drawing from itself rather than from a copy no bone moves.
         const bool sameKind = copy.boneWeights.empty() == full->data().boneWeights.empty();
         if (sameKind && TriangleCount(copy) * 5 < triangles * 4) coarse = Mesh::Create(std::move(copy));
     }
-    cache[full.get()] = {full, coarse};
+    cache[key] = {full, coarse};
     return coarse;
 }
 
@@ -109,7 +125,13 @@ GameObject* SpawnModel(const ModelData& model, Transform* parent, const SpawnOpt
         }
         r->mesh = SharedMesh(&part.mesh, part.mesh);
         r->castShadows = part.castShadows;
-        if (part.castShadows) r->shadowMesh = ShadowMeshFor(r->mesh);
+        std::shared_ptr<Mesh> far = CoarseMeshFor(r->mesh, kShadowCell);
+        if (part.castShadows) r->shadowMesh = far;
+        if (far) {
+            if (auto near = CoarseMeshFor(r->mesh, kNearLodCell); near && near != far)
+                r->lods.push_back({near, kNearLodScreen});
+            r->lods.push_back({far, kFarLodScreen});
+        }
         r->SetSharedMaterials(std::move(materials));
         if (skinned) static_cast<SkinnedMeshRenderer*>(r)->CaptureBindPose();
         if (!part.visible) o->SetActive(false);

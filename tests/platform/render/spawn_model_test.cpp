@@ -86,8 +86,9 @@ TEST(SpawnModel, CopiesOfOneModelShareTheirMeshes) {
 }
 
 // Detailed parts cast their shadow from a coarse copy (the same slots, made
-// once for every copy of the model); simple parts cast from themselves.
-TEST(SpawnModel, DetailedPartsCastFromOneSharedCoarseCopy) {
+// once for every copy of the model) and draw from coarse copies when small on
+// screen; simple parts cast and draw from themselves.
+TEST(SpawnModel, DetailedPartsCastAndDrawFarFromSharedCoarseCopies) {
     World world;
     ModelData rig = SmallRig();
     rig.parts[0].mesh = Primitives::Sphere(0.3f, 48);
@@ -111,6 +112,20 @@ TEST(SpawnModel, DetailedPartsCastFromOneSharedCoarseCopy) {
     EXPECT_FALSE(sea->castShadows);
     EXPECT_EQ(sea->shadowMesh, nullptr);
     EXPECT_TRUE(body->castShadows);
+
+    // Far from the camera the same part draws coarser: the full mesh while it
+    // is a good part of the screen, a finer copy at a middle distance, the
+    // shadow's copy when it is small; a simple part always draws itself.
+    Mesh* full = body->MeshForScreenHeight(0.5f);
+    Mesh* middle = body->MeshForScreenHeight(0.1f);
+    Mesh* small = body->MeshForScreenHeight(0.02f);
+    EXPECT_EQ(full, body->mesh.get());
+    EXPECT_EQ(small, body->shadowMesh.get());
+    ASSERT_NE(middle, nullptr);
+    EXPECT_LT(TriangleCount(middle->data()), TriangleCount(full->data()));
+    EXPECT_GT(TriangleCount(middle->data()), TriangleCount(small->data()));
+    EXPECT_EQ(middle->submeshCount(), full->submeshCount());
+    EXPECT_EQ(veil->MeshForScreenHeight(0.02f), veil->mesh.get());
 }
 
 }  // namespace
