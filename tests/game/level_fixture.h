@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/scenes/level_file.h"
+#include "game/scenes/level_scene.h"
 #include "game/scenes/level_screen.h"
 #include "game/scenes/scene_catalog.h"
 #include "tests/game/game_fixture.h"
@@ -35,6 +36,20 @@ inline LevelSet TestLevelSet(int count, const std::string& extra = "") {
     LevelSet set;
     for (int k = 0; k < count; ++k) set.levels.push_back(std::make_shared<const LevelFile>(TestLevel(extra)));
     return set;
+}
+
+// Parses `json` as the level file `path` and builds its scene in `world`, as
+// a scene load does; `file` keeps the parsed file for the test.
+inline LevelScene BuildSceneFrom(engine::World& world, const std::string& path, const std::string& json,
+                                 LevelFile& file) {
+    auto parsed = ParseLevelFile(path, json, LevelScreenNames());
+    EXPECT_TRUE(parsed.ok()) << parsed.error();
+    if (!parsed.ok()) return {};
+    file = parsed.value();
+    world.BeginBuild();
+    LevelScene scene = BuildLevelScene(file);
+    world.EndBuild();
+    return scene;
 }
 
 // The scene the world shows, or −1.

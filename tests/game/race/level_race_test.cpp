@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/sdk/event_log.h"
 #include "platform/sdk/random_names.h"
+#include "tests/game/level_fixture.h"
 #include "tests/game/race/race_fixture.h"
 
 namespace game::testing {
@@ -26,12 +27,7 @@ const char* kLevel = R"({"levelName":"Race Level",
 
 struct LevelRaceTest : RaceTest {
     LevelRaceTest() {
-        auto parsed = ParseLevelFile("race.json", kLevel, LevelScreenNames());
-        EXPECT_TRUE(parsed.ok()) << parsed.error();
-        file = parsed.value();
-        world.BeginBuild();
-        scene = BuildLevelScene(file);
-        world.EndBuild();
+        scene = BuildSceneFrom(world, "race.json", kLevel, file);
     }
     LevelFile file;
     LevelScene scene;

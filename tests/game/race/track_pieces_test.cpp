@@ -5,6 +5,7 @@
 #include "game/scenes/level_scene.h"
 #include "platform/nav/nav_mesh_surface.h"
 #include "platform/sdk/random_names.h"
+#include "tests/game/level_fixture.h"
 #include "tests/game/race/race_fixture.h"
 
 namespace game::testing {
@@ -38,12 +39,10 @@ struct RampTest : RaceTest, ::testing::WithParamInterface<float> {
 
 TEST_P(RampTest, TheBrideRunsOverTheRampOntoTheNextDeck) {
     float rise = GetParam();
-    auto parsed = ParseLevelFile("ramp.json", RampLevel(rise), LevelScreenNames());
-    ASSERT_TRUE(parsed.ok()) << parsed.error();
     LevelController::levelIndex = 2;
-    world.BeginBuild();
-    LevelScene scene = BuildLevelScene(parsed.value());
-    world.EndBuild();
+    LevelFile file;
+    LevelScene scene = BuildSceneFrom(world, "ramp.json", RampLevel(rise), file);
+    ASSERT_NE(scene.runners.player, nullptr);
     Frames(2);
 
     // The agents' mesh climbs (or drops) with the ramp: the finish is reachable from the start.

@@ -4,6 +4,7 @@
 #include "game/runners/obstacle_controller.h"
 #include "game/runners/obstacle_controller_force.h"
 #include "game/scenes/level_scene.h"
+#include "tests/game/level_fixture.h"
 #include "tests/game/runners/runner_fixture.h"
 
 namespace game::testing {
@@ -23,12 +24,7 @@ const char* kLevel = R"({"levelName":"Runner Level",
 
 struct LevelRunnersTest : RunnerTest {
     LevelRunnersTest() {
-        auto parsed = ParseLevelFile("runners.json", kLevel, LevelScreenNames());
-        EXPECT_TRUE(parsed.ok()) << parsed.error();
-        file = parsed.value();
-        world.BeginBuild();
-        scene = BuildLevelScene(file);
-        world.EndBuild();
+        scene = BuildSceneFrom(world, "runners.json", kLevel, file);
     }
     LevelFile file;
     LevelScene scene;
