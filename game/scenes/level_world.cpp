@@ -9,6 +9,7 @@
 #include "platform/render/light.h"
 #include "platform/render/models/catalogue.h"
 #include "platform/render/models/props.h"
+#include "platform/render/scene_renderer.h"
 #include "platform/render/spawn_model.h"
 #include "platform/scene/world.h"
 
@@ -85,6 +86,10 @@ LevelWorld BuildLevelWorld(const LevelFile& level) {
     GameObject* water =
         Spawn(CachedModel("Water", level.waterSize), "Water", Placement{{middle.x, level.waterHeight, middle.y}, 0});
     water->tag = "Dead";
+    // The sea lies some 40 m below the bridges, beyond the reach of the shadow
+    // map around the runners: it looks up no shadow, which spares that lookup
+    // on the many pixels it covers.
+    for (auto* r : water->GetComponentsInChildren<engine::SceneRenderer>()) r->receiveShadows = false;
     // Deep, so a bride who falls from high up is caught whatever her speed: her
     // detector is sampled once a physics step and may pass a thin sheet between two.
     constexpr float kDepth = 20;

@@ -767,7 +767,10 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
                 glDepthMask(GL_TRUE);
             }
         }
-        GlProgram* variant = r.Variant(shadowPass ? Shading::Lit : m->shading, d.skinned, r.shadowsOn, shadowPass,
+        // A surface that takes no shadow gets the variant without the lookup
+        // at all: llvmpipe pays for a skipped branch on every pixel anyway.
+        const bool lookUpShadow = r.shadowsOn && (shadowPass || d.renderer->receiveShadows);
+        GlProgram* variant = r.Variant(shadowPass ? Shading::Lit : m->shading, d.skinned, lookUpShadow, shadowPass,
                                        m->texture != nullptr, m->doubleSided);
         if (!variant) {
             i += run;

@@ -89,6 +89,10 @@ TEST_F(KnownScene, TheSunCastsASoftShadowOnTheGround) {
     int shadowed = Brightness(img.At(int(under.x), int(under.y)));
     EXPECT_LT(shadowed, unshadowed - 40);
     EXPECT_NEAR(Brightness(img.At(int(open.x), int(open.y))), unshadowed, 12);
+
+    // A surface that takes no shadow shows none, with the sun's shadows on.
+    world.Find("Ground")->GetComponent<MeshRenderer>()->receiveShadows = false;
+    EXPECT_NEAR(Brightness(Frame().At(int(under.x), int(under.y))), unshadowed, 12);
 }
 
 // A double-sided sheet in the sun: seen from above it takes the sun, seen
