@@ -5,18 +5,11 @@
 #include <ostream>
 
 #include "game/app/level_validator.h"
-#include "game/flow/main_controller.h"
-#include "platform/storage/files.h"
+#include "game/scenes/scene_catalog.h"
 
 namespace game {
 
 namespace {
-
-std::string LevelPath(const std::string& dir, int scene) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%02d.json", scene);
-    return dir + "/" + name;
-}
 
 std::string Fixed(double v) {
     char text[32];
@@ -68,24 +61,11 @@ Row ResultRow(const LevelFileEntry& level, const LevelFileCheck& check, const Pl
 
 }  // namespace
 
-std::vector<LevelFileEntry> ListLevelFiles(const std::string& levelsDir) {
-    std::vector<LevelFileEntry> out;
-    for (int k = 1; k < 100; ++k) {
-        if (k == MainController::kBonusScene) continue;
-        std::string path = LevelPath(levelsDir, k);
-        if (!engine::Files::Exists(path)) break;
-        out.push_back({k, path});
-    }
-    std::string bonus = LevelPath(levelsDir, MainController::kBonusScene);
-    if (engine::Files::Exists(bonus)) out.push_back({MainController::kBonusScene, bonus});
-    return out;
-}
-
 int ValidateLevels(const PlaytestSettings& play, std::ostream& out, std::ostream& err) {
     const std::string levelsDir = play.contentDir + "/levels";
     std::vector<LevelFileEntry> levels = ListLevelFiles(levelsDir);
     if (levels.empty() || levels.front().scene != 1) {
-        err << "altar-dash: " << LevelPath(levelsDir, 1) << ": missing\n";
+        err << "altar-dash: " << LevelFilePath(levelsDir, 1) << ": missing\n";
         return 1;
     }
 

@@ -6,20 +6,9 @@
 #pragma once
 
 #include <iosfwd>
-#include <string>
-#include <vector>
-
 #include "game/app/level_playtest.h"
 
 namespace game {
-
-// The level files to validate: 01, 02, … up to the first missing number,
-// then the bonus scene's when there is one. Scene numbers and paths.
-struct LevelFileEntry {
-    int scene = 0;
-    std::string path;
-};
-std::vector<LevelFileEntry> ListLevelFiles(const std::string& levelsDir);
 
 // 0 when every check passed and every level came to a result (a lost race
 // is a result), else 1. `play.contentDir` is the content folder validated.

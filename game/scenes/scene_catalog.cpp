@@ -11,33 +11,39 @@
 
 namespace game {
 
-namespace {
-
-std::string LevelPath(const std::string& dir, int number) {
+std::string LevelFilePath(const std::string& levelsDir, int scene) {
     char name[16];
-    std::snprintf(name, sizeof name, "%02d.json", number);
-    return dir + "/" + name;
+    std::snprintf(name, sizeof name, "%02d.json", scene);
+    return levelsDir + "/" + name;
 }
 
-}  // namespace
+std::vector<LevelFileEntry> ListLevelFiles(const std::string& levelsDir) {
+    std::vector<LevelFileEntry> out;
+    for (int k = 1; k < 100; ++k) {
+        if (k == MainController::kBonusScene) continue;
+        std::string path = LevelFilePath(levelsDir, k);
+        if (!engine::Files::Exists(path)) break;
+        out.push_back({k, path});
+    }
+    std::string bonus = LevelFilePath(levelsDir, MainController::kBonusScene);
+    if (engine::Files::Exists(bonus)) out.push_back({MainController::kBonusScene, bonus});
+    return out;
+}
 
 engine::Result<LevelSet> LoadLevelSet(const std::string& levelsDir) {
     RegisterGameOperations();
+    std::vector<LevelFileEntry> entries = ListLevelFiles(levelsDir);
+    if (entries.empty() || entries.front().scene != 1)
+        return engine::Result<LevelSet>::Error(LevelFilePath(levelsDir, 1) + ": missing");
     LevelSet set;
-    for (int k = 1; k < 100; ++k) {
-        if (k == MainController::kBonusScene) continue;
-        std::string path = LevelPath(levelsDir, k);
-        if (!engine::Files::Exists(path)) break;
-        auto level = LoadLevelFile(path, LevelScreenNames());
+    for (const LevelFileEntry& entry : entries) {
+        auto level = LoadLevelFile(entry.path, LevelScreenNames());
         if (!level) return engine::Result<LevelSet>::Error(level.error());
-        set.levels.push_back(std::make_shared<const LevelFile>(std::move(level.value())));
-    }
-    if (set.levels.empty()) return engine::Result<LevelSet>::Error(LevelPath(levelsDir, 1) + ": missing");
-    std::string bonusPath = LevelPath(levelsDir, MainController::kBonusScene);
-    if (engine::Files::Exists(bonusPath)) {
-        auto bonus = LoadLevelFile(bonusPath, LevelScreenNames());
-        if (!bonus) return engine::Result<LevelSet>::Error(bonus.error());
-        set.bonus = std::make_shared<const LevelFile>(std::move(bonus.value()));
+        auto file = std::make_shared<const LevelFile>(std::move(level.value()));
+        if (entry.scene == MainController::kBonusScene)
+            set.bonus = std::move(file);
+        else
+            set.levels.push_back(std::move(file));
     }
     return set;
 }
