@@ -175,7 +175,7 @@ LevelFile Read(const JsonValue& root, const std::vector<std::string>& screenName
         if (piece.length < 0 || piece.width < 0) throw BadField{f, "length and width must be 0 or more"};
         piece.rise = r.Number(track[i], "rise", f + ".rise", TrackPiece::kRampRise);
         // Steeper than this and neither the brides nor the rivals' agents could climb it.
-        if (piece.model == "TrackRamp" && std::abs(piece.rise) > (piece.length > 0 ? piece.length : 4))
+        if (piece.model == "TrackRamp" && std::abs(piece.rise) > piece.DeckSize().y)
             throw BadField{f + ".rise", "steeper than 45 degrees"};
         level.track.push_back(piece);
     }
@@ -331,6 +331,13 @@ LevelFile Read(const JsonValue& root, const std::vector<std::string>& screenName
 }
 
 }  // namespace
+
+engine::Vector2 TrackPiece::DeckSize() const {
+    bool platform = model == "TrackPlatform";
+    float w = width > 0 ? width : (platform ? (length > 0 ? length : 8) : 4);
+    float l = length > 0 ? length : (platform ? w : model == "TrackEdge" ? 2 : 4);
+    return {w, l};
+}
 
 engine::Result<LevelFile> ParseLevelFile(const std::string& path, const std::string& text,
                                          const std::vector<std::string>& screenNames) {

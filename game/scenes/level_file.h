@@ -29,6 +29,10 @@ struct TrackPiece {
     float rise = kRampRise;       // TrackRamp only: how much higher its far end is (negative: lower)
 
     static constexpr float kRampRise = 1.2f;
+
+    // The walkable deck, width (x) by length (z), as its model is built: a
+    // platform is square, the others 4 wide; 4 long, an edge 2.
+    engine::Vector2 DeckSize() const;
 };
 
 struct PlacedModel {

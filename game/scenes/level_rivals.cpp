@@ -45,13 +45,6 @@ using scene_parts::FindBelow;
 constexpr float kMoverRadius = 0.3f, kMoverHeight = 1.7f, kMoverLift = 0.02f;
 constexpr float kMaxBridgedGap = 8;  // the mesh carries the rivals' agents over gaps this short
 
-// The walkable size of a piece, as its floor collider has it.
-void PieceSize(const TrackPiece& p, float& width, float& length) {
-    bool platform = p.model == "TrackPlatform";
-    width = p.width > 0 ? p.width : (platform ? (p.length > 0 ? p.length : 8) : 4);
-    length = p.length > 0 ? p.length : (platform ? width : p.model == "TrackEdge" ? 2 : 4);
-}
-
 void AddQuad(engine::TriangleMesh& mesh, Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
     auto base = static_cast<uint32_t>(mesh.vertices.size());
     for (Vector3 v : {a, b, c, d}) mesh.vertices.push_back(v);
@@ -66,8 +59,8 @@ engine::TriangleMesh TrackNavMesh(const LevelFile& file) {
     float lastWidth = 0;
     for (size_t i = 0; i < file.track.size(); ++i) {
         const TrackPiece& p = file.track[i];
-        float w, l;
-        PieceSize(p, w, l);
+        const engine::Vector2 deck = p.DeckSize();
+        const float w = deck.x, l = deck.y;
         Quaternion r = Quaternion::Euler(0, p.at.rotationY, 0);
         Vector3 c = p.at.position;
         // A ramp's top climbs `rise` from its near end to its far end.

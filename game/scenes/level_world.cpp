@@ -4,6 +4,7 @@
 #include <map>
 
 #include "game/flow/trigger_events.h"
+#include "platform/core/mathf.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -104,8 +105,8 @@ LevelWorld BuildLevelWorld(const LevelFile& level) {
             Spawn(CachedModel(p.model, p.length, p.width, p.rise), p.model + std::to_string(i + 1), p.at);
         piece->transform()->SetParent(track->transform(), true);
         piece->tag = "Floor";
-        float w = p.width > 0 ? p.width : (p.model == "TrackPlatform" ? (p.length > 0 ? p.length : 8) : 4);
-        float l = p.length > 0 ? p.length : (p.model == "TrackPlatform" ? w : p.model == "TrackEdge" ? 2 : 4);
+        const engine::Vector2 deck = p.DeckSize();
+        const float w = deck.x, l = deck.y;
         if (p.model != "TrackRamp") {
             piece->AddComponent<engine::BoxCollider>(Vector3{w, 0.6f, l}, Vector3{0, -0.3f, 0});
             continue;
@@ -113,7 +114,7 @@ LevelWorld BuildLevelWorld(const LevelFile& level) {
         // A ramp's floor follows its slope, so the runners climb it (and take off from its top).
         GameObject* slope = Node("Slope", {0, p.rise / 2, 0}, piece);
         slope->tag = "Floor";
-        slope->transform()->localRotation = engine::Quaternion::Euler(-std::atan2(p.rise, l) * 180 / 3.14159265f, 0, 0);
+        slope->transform()->localRotation = engine::Quaternion::Euler(-std::atan2(p.rise, l) * engine::Mathf::Rad2Deg, 0, 0);
         slope->AddComponent<engine::BoxCollider>(Vector3{w, 0.6f, std::hypot(l, p.rise)}, Vector3{0, -0.3f, 0});
     }
 
