@@ -1,5 +1,8 @@
 #include "game/scenes/level_bouquet_lane.h"
 
+#include <map>
+#include <string>
+
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controllers.h"
 #include "platform/render/models/catalogue.h"
@@ -13,13 +16,12 @@ namespace {
 using engine::GameObject;
 namespace n = bouquet_lane_names;
 
-const engine::ModelData& Model(const char* name) {
-    // Built once per run: every level scene spawns the same three people.
-    static const engine::ModelData groom = engine::BuildModel("Groom").value_or(engine::ModelData{});
-    static const engine::ModelData father = engine::BuildModel("Father").value_or(engine::ModelData{});
-    static const engine::ModelData catcher = engine::BuildModel("BouquetCatcher").value_or(engine::ModelData{});
-    std::string_view which = name;
-    return which == "Father" ? father : which == "BouquetCatcher" ? catcher : groom;
+// Built once per run: every level scene spawns the same three people.
+const engine::ModelData& Model(const std::string& name) {
+    static std::map<std::string, engine::ModelData> built;
+    auto it = built.find(name);
+    if (it == built.end()) it = built.emplace(name, engine::BuildModel(name).value_or(engine::ModelData{})).first;
+    return it->second;
 }
 
 GameObject* Node(const char* name, GameObject* lane, engine::Vector3 at, float rotationY = 0) {
