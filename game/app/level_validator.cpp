@@ -8,8 +8,10 @@
 #include "game/runners/navmesh_point.h"
 #include "game/runners/point.h"
 #include "game/scenes/game_operations.h"
+#include "game/scenes/level_bouquet_lane.h"
 #include "game/scenes/level_scene.h"
 #include "game/scenes/level_screen.h"
+#include "game/scenes/scene_parts.h"
 #include "game/services/config_debug.h"
 #include "game/services/sdk_first_init.h"
 #include "game/settings/sfx_manager.h"
@@ -44,14 +46,6 @@ GameObject* Named(const engine::World& world, const std::string& name) {
     for (const auto& o : world.objects())
         if (!o->destroyed() && o->name == name) return o.get();
     return nullptr;
-}
-
-bool HasBelow(const GameObject* root, const std::string& name) {
-    for (engine::Transform* child : root->transform()->children()) {
-        GameObject* o = child->gameObject();
-        if (o->name == name || HasBelow(o, name)) return true;
-    }
-    return false;
 }
 
 void CheckWaypoints(const engine::World& world, std::vector<std::string>& problems) {
@@ -143,14 +137,14 @@ void CheckGenerators(const LevelFile& file, const engine::World& world, std::vec
 }
 
 void CheckBouquetLane(const engine::World& world, std::vector<std::string>& problems) {
-    GameObject* lane = Named(world, BouquetLaneNames::kLane);
+    GameObject* lane = Named(world, bouquet_lane_names::kLane);
     if (!lane) {
         problems.push_back("bouquet lane: missing, the scene has no BouquetLane");
         return;
     }
     std::string missing;
-    for (const std::string& name : BouquetLaneNames::Children())
-        if (!HasBelow(lane, name)) missing += (missing.empty() ? "" : ", ") + name;
+    for (const char* name : bouquet_lane_names::kChildren)
+        if (!scene_parts::FindBelow(lane, name)) missing += (missing.empty() ? "" : ", ") + std::string(name);
     if (!missing.empty()) problems.push_back("bouquet lane: BouquetLane lacks " + missing);
 }
 
@@ -163,12 +157,6 @@ void ForgetServices() {
 }
 
 }  // namespace
-
-const std::vector<std::string>& BouquetLaneNames::Children() {
-    static const std::vector<std::string> names = {"ThrowPoint", "ThrowCamera", "BouquetLanding",
-                                                   "Catcher",    "Father",      "ThrowGroom"};
-    return names;
-}
 
 std::vector<std::string> CheckLevelScene(const LevelFile& file, engine::World& world) {
     std::vector<std::string> problems;

@@ -16,12 +16,6 @@ class World;
 
 namespace game {
 
-// The objects of the bouquet lane: the lane and what must stand below it.
-struct BouquetLaneNames {
-    static constexpr const char* kLane = "BouquetLane";
-    static const std::vector<std::string>& Children();
-};
-
 // The problems of a level scene built from `file` in `world` (the build
 // scope closed, no frame run), one message each; none for a sound level.
 // The navigation mesh is built here when the scene has not built it yet.

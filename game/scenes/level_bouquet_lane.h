@@ -20,6 +20,8 @@ inline constexpr const char* kLanding = "BouquetLanding";
 inline constexpr const char* kCatcher = "Catcher";
 inline constexpr const char* kFather = "Father";
 inline constexpr const char* kThrowGroom = "ThrowGroom";
+// What stands below the lane, in the order it is built.
+inline constexpr const char* kChildren[] = {kThrowPoint, kThrowCamera, kLanding, kCatcher, kFather, kThrowGroom};
 }  // namespace bouquet_lane_names
 
 // Inside the current build scope; null when the file has no lane.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/app/level_validator.h"
+#include "game/scenes/level_bouquet_lane.h"
 #include "platform/scene/world.h"
 
 namespace game::testing {
@@ -48,8 +49,8 @@ inline std::string LevelText(const LevelMembers& changes = {}) {
 
 // The lane and every one of its parts except `without`.
 inline void AddBouquetLane(engine::World& world, const std::string& without = "") {
-    engine::GameObject* lane = world.CreateObject(BouquetLaneNames::kLane);
-    for (const std::string& name : BouquetLaneNames::Children())
+    engine::GameObject* lane = world.CreateObject(bouquet_lane_names::kLane);
+    for (const char* name : bouquet_lane_names::kChildren)
         if (name != without) world.CreateObject(name, lane->transform());
 }
 
