@@ -167,9 +167,13 @@ struct Renderer::Impl {
     struct Drawable {
         SceneRenderer* renderer;
         Matrix4 world;
-        Vector3 center;
+        Vector3 center;  // bounds of the mesh at rest, for its detail level
         float radius;
         float scale;  // the largest of the pose's axis scales
+        // What is tested against the view and the fog: the rest bounds, or
+        // for a skinned mesh a sphere around wherever its bones carry them.
+        Vector3 cullCenter;
+        float cullRadius;
         bool skinned;
         bool mirrored;        // a negative scale: its triangles wind the other way on screen
         int bonesFirst = -1;  // into `boneCache`, once worked out this frame
@@ -329,7 +333,7 @@ struct Renderer::Impl {
         if (!shadowFbo) glGenFramebuffers(1, &shadowFbo);
         shadowSize = size;
         glBindTexture(GL_TEXTURE_2D, shadowTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
                      nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -447,6 +451,39 @@ struct FrameContext {
     RenderStats& stats;
 };
 
+// Data rewritten every frame goes into fresh storage (the old one is
+// orphaned) and is then filled. Respecifying a buffer of the same size with
+// its data in one call lets Mesa write into the storage in place, and
+// llvmpipe then waits for every queued draw that reads it: the next pass
+// could not be prepared while the last one is still being rasterised.
+void StreamArrayBuffer(GLsizeiptr size, const void* data) {
+    glBufferData(GL_ARRAY_BUFFER, size, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, size, data);
+}
+
+// A sphere holding every vertex of a skinned mesh in its current pose.
+// Each vertex is a weighted mean of its rest position moved by a few bone
+// matrices; each such image lies in that bone's image of the rest sphere,
+// so the mean lies in a sphere around all those images.
+void PosedBounds(const Matrix4* bones, int count, Vector3 restCenter, float restRadius, Vector3& center,
+                 float& radius) {
+    Vector3 lo = bones[0].MultiplyPoint3x4(restCenter), hi = lo;
+    for (int i = 1; i < count; ++i) {
+        Vector3 p = bones[i].MultiplyPoint3x4(restCenter);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    center = (lo + hi) * 0.5f;
+    radius = 0;
+    for (int i = 0; i < count; ++i) {
+        const Matrix4& b = bones[i];
+        const float scale = std::max({Vector3(b.at(0, 0), b.at(1, 0), b.at(2, 0)).magnitude(),
+                                      Vector3(b.at(0, 1), b.at(1, 1), b.at(2, 1)).magnitude(),
+                                      Vector3(b.at(0, 2), b.at(1, 2), b.at(2, 2)).magnitude()});
+        radius = std::max(radius, Vector3::Distance(center, b.MultiplyPoint3x4(restCenter)) + restRadius * scale);
+    }
+}
+
 bool InCurrentWorld(const Component* c) {
     return World::HasCurrent() && c->gameObject()->world() == &World::Current() && c->isActiveAndEnabled() &&
            !c->destroyed();
@@ -481,8 +518,14 @@ void Renderer::Render() {
         const Vector3 ax(m.at(0, 0), m.at(1, 0), m.at(2, 0)), ay(m.at(0, 1), m.at(1, 1), m.at(2, 1)),
             az(m.at(0, 2), m.at(1, 2), m.at(2, 2));
         const bool mirrored = Vector3::Dot(Vector3::Cross(ax, ay), az) < 0;
-        r.drawables.push_back({sr, m, m.MultiplyPoint3x4(sr->mesh->boundsCenter()), sr->mesh->boundsRadius() * scale,
-                               scale, skinned, mirrored});
+        const Vector3 center = m.MultiplyPoint3x4(sr->mesh->boundsCenter());
+        const float radius = sr->mesh->boundsRadius() * scale;
+        r.drawables.push_back({sr, m, center, radius, scale, center, radius, skinned, mirrored});
+        if (skinned) {
+            Impl::Drawable& d = r.drawables.back();
+            PosedBounds(r.BonesOf(d), d.bonesCount, sr->mesh->boundsCenter(), sr->mesh->boundsRadius(), d.cullCenter,
+                        d.cullRadius);
+        }
     }
 
     // The sun.
@@ -573,6 +616,10 @@ void Renderer::RenderShadows(const Camera& camera) {
     glViewport(0, 0, size, size);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    // Casters stay off the outermost texels: the lookup has no bounds
+    // check, and a point off the map reads this cleared ring instead.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, size - 2, size - 2);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
@@ -581,6 +628,7 @@ void Renderer::RenderShadows(const Camera& camera) {
     glPolygonOffset(1.5f, 3.0f);
     DrawMeshes(r.lightViewProj, center, true, 0);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
     r.shadowsOn = true;
 }
 
@@ -622,8 +670,12 @@ void Renderer::RenderCamera(const Camera& camera, int w, int h) {
         SetRgb(r.sky.Uniform("uSkyTop"), settings.skyTop);
         SetRgb(r.sky.Uniform("uSkyHorizon"), settings.skyHorizon);
         r.SetTint(r.sky.Uniform("uTint"));
+        // Rows fine enough that the blend between them stays within a shade
+        // of the exact curve; a few columns for a tilted camera.
+        constexpr int kColumns = 4, kRows = 32;
+        glUniform2i(r.sky.Uniform("uGrid"), kColumns, kRows);
         glBindVertexArray(r.emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDrawArrays(GL_TRIANGLES, 0, kColumns * kRows * 6);
         ++stats_.drawCalls;
         glDepthMask(GL_TRUE);
         glEnable(GL_CULL_FACE);
@@ -652,8 +704,8 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
     for (size_t i = 0; i < r.drawables.size(); ++i) {
         const auto& d = r.drawables[i];
         if (shadowPass && !d.renderer->castShadows) continue;
-        if (!d.skinned && !SphereVisible(planes, d.center, d.radius)) continue;
-        const bool fogged = fogCull && !d.skinned && Vector3::Distance(d.center, eye) - d.radius > fogEnd;
+        if (!SphereVisible(planes, d.cullCenter, d.cullRadius)) continue;
+        const bool fogged = fogCull && Vector3::Distance(d.cullCenter, eye) - d.cullRadius > fogEnd;
         Mesh* mesh = shadowPass ? d.renderer->shadowMesh.get() : nullptr;
         if (!mesh) {
             float w = lv.at(3, 0) * d.center.x + lv.at(3, 1) * d.center.y + lv.at(3, 2) * d.center.z + lv.at(3, 3);
@@ -695,8 +747,7 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
     }
     if (r.instances.empty()) r.instances.push_back(GpuInstance{});
     glBindBuffer(GL_ARRAY_BUFFER, r.instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.instances.size() * sizeof(GpuInstance)), r.instances.data(),
-                 GL_STREAM_DRAW);
+    StreamArrayBuffer(static_cast<GLsizeiptr>(r.instances.size() * sizeof(GpuInstance)), r.instances.data());
 
     // Each variant gets this pass's shared uniforms the first time it is used.
     GlProgram* current = nullptr;
@@ -736,7 +787,7 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
         return true;
     };
     const Material* boundMaterial = nullptr;
-    int boundReceive = -1, blendState = -1;
+    int blendState = -1;
     int bonesDrawable = -1;
     const GlProgram* bonesProgram = nullptr;
     bool frontFlipped = false;
@@ -776,7 +827,7 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
             i += run;
             continue;
         }
-        if (use(*variant)) boundMaterial = nullptr, boundReceive = -1;
+        if (use(*variant)) boundMaterial = nullptr;
         GlProgram& prog = *variant;
         if (m != boundMaterial) {
             boundMaterial = m;
@@ -790,10 +841,6 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
                 else
                     glEnable(GL_CULL_FACE);
             }
-        }
-        if (!shadowPass) {
-            int receive = d.renderer->receiveShadows ? 1 : 0;
-            if (receive != boundReceive) glUniform1i(prog.Uniform("uReceiveShadows"), boundReceive = receive);
         }
         if (d.skinned && (e.drawable != bonesDrawable || &prog != bonesProgram)) {
             bonesDrawable = e.drawable, bonesProgram = &prog;
@@ -886,8 +933,7 @@ void Renderer::RenderParticles(const Camera& camera, const Matrix4& viewProj) {
                 std::max(settings.fogEnd, settings.fogStart + 0.01f));
     glBindVertexArray(r.particleVao);
     glBindBuffer(GL_ARRAY_BUFFER, r.particleVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.particleVerts.size() * sizeof(ParticleVertex)),
-                 r.particleVerts.data(), GL_STREAM_DRAW);
+    StreamArrayBuffer(static_cast<GLsizeiptr>(r.particleVerts.size() * sizeof(ParticleVertex)), r.particleVerts.data());
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
@@ -940,8 +986,7 @@ void Renderer::RenderOverlays(int w, int h) {
                          b.vertices.begin() + static_cast<ptrdiff_t>(n));
         }
         if (verts.empty()) continue;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex2D)), verts.data(),
-                     GL_STREAM_DRAW);
+        StreamArrayBuffer(static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex2D)), verts.data());
         for (const Run& run : runs) {
             GLuint texture = r.TextureFor(run.image);
             const GlProgram* program = texture == r.whiteTexture ? &r.overlayPlain : &r.overlay;

@@ -212,7 +212,6 @@ layout(location = 0) out vec4 outColor;
 #ifdef TEXTURED
 uniform sampler2D uTexture;
 #endif
-uniform int uReceiveShadows;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowSpread;  // tap offset in map units: a fixed width in the world
 uniform vec4 uTint;          // the overlays' full-screen tint, folded in: colour × a + rgb
@@ -222,17 +221,22 @@ uniform vec4 uTint;          // the overlays' full-screen tint, folded in: colou
 // portrait screen; four taps cost up to a millisecond more at 1080 × 1920
 // for an edge hardly told apart. The taps sit a fixed distance apart in
 // the world, so the softness does not change with the map's size.
+//
+// No branches and an explicit level: llvmpipe runs both sides of every
+// branch and works out derivatives for an implicit level, and the two
+// together cost more than the taps. A point off the map's sides reads its
+// cleared border (the renderer keeps a one-texel ring free of casters,
+// and the map clamps to its edge); one past its far end is lit by the
+// clamp below, since a float depth map does not clamp the reference.
 float Shadow() {
-    if (uReceiveShadows == 0) return 1.0;
-    vec3 p = vShadow;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    vec3 p = vec3(vShadow.xy, min(vShadow.z, 1.0));
 #ifdef WATER
     // Shade on water is faint and its edge is broken by the waves: one
     // filtered tap is enough there.
-    return texture(uShadowMap, p);
+    return textureLod(uShadowMap, p, 0.0);
 #else
     vec2 o = uShadowSpread;
-    return (texture(uShadowMap, vec3(p.xy - o, p.z)) + texture(uShadowMap, vec3(p.xy + o, p.z))) * 0.5;
+    return (textureLod(uShadowMap, vec3(p.xy - o, p.z), 0.0) + textureLod(uShadowMap, vec3(p.xy + o, p.z), 0.0)) * 0.5;
 #endif
 }
 
@@ -257,7 +261,7 @@ void main() {
     color += sun * Shadow();
 #endif
 #ifdef TEXTURED
-    vec4 picture = texture(uTexture, vUv);
+    vec4 picture = textureLod(uTexture, vUv, 0.0);
     outColor = vec4((color * picture.rgb + after) * uTint.a + uTint.rgb, shade.a * picture.a);
 #else
     outColor = vec4(color * uTint.a + uTint.rgb, shade.a);
@@ -274,34 +278,39 @@ void main() { outColor = vec4(1.0); }
 const char* const kSkyVertex = R"(
 precision highp float;
 uniform mat4 uInverseViewProj;
-out vec3 vRay;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform vec4 uTint;
+uniform ivec2 uGrid;  // columns, rows
+out vec3 vColor;
+// A grid of quads over the whole screen, made from the vertex number
+// alone. The gradient is worked out at its corners and blended across
+// each cell: a sky pixel then costs one interpolation, where normalising
+// its view ray and easing the gradient per pixel cost the software
+// rasteriser about a millisecond at 1080 × 1920.
 void main() {
-    // One triangle over the whole screen. The view ray (far point minus
-    // near point) is linear across the screen, so it is found per corner
-    // and only normalised per pixel.
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    int cell = gl_VertexID / 6, corner = gl_VertexID - cell * 6;
+    // Two triangles per cell: corners (0,0) (1,0) (1,1) and (0,0) (1,1) (0,1).
+    int cx = (corner == 1 || corner == 2 || corner == 4) ? 1 : 0;
+    int cy = (corner == 2 || corner == 4 || corner == 5) ? 1 : 0;
+    vec2 p = vec2(float(cell % uGrid.x + cx) / float(uGrid.x), float(cell / uGrid.x + cy) / float(uGrid.y)) * 2.0 - 1.0;
     vec4 a = uInverseViewProj * vec4(p, -1.0, 1.0);
     vec4 b = uInverseViewProj * vec4(p, 1.0, 1.0);
-    vRay = b.xyz / b.w - a.xyz / a.w;
+    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    float t = clamp(dir.y, 0.0, 1.0);
+    vec3 c = mix(uSkyHorizon, uSkyTop, smoothstep(0.0, 0.4, t));
+    // Below the horizon the haze stays peach, a touch deeper.
+    c = mix(c, uSkyHorizon * 0.96, clamp(-dir.y * 4.0, 0.0, 1.0));
+    vColor = c * uTint.a + uTint.rgb;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
 precision highp float;
-in vec3 vRay;
+in vec3 vColor;
 layout(location = 0) out vec4 outColor;
-uniform vec3 uSkyTop;
-uniform vec3 uSkyHorizon;
-uniform vec4 uTint;
-void main() {
-    vec3 dir = normalize(vRay);
-    float t = clamp(dir.y, 0.0, 1.0);
-    vec3 c = mix(uSkyHorizon, uSkyTop, smoothstep(0.0, 0.4, t));
-    // Below the horizon the haze stays peach, a touch deeper.
-    c = mix(c, uSkyHorizon * 0.96, clamp(-dir.y * 4.0, 0.0, 1.0));
-    outColor = vec4(c * uTint.a + uTint.rgb, 1.0);
-}
+void main() { outColor = vec4(vColor, 1.0); }
 )";
 
 const char* const kParticleVertex = R"(
@@ -396,7 +405,7 @@ in vec2 vUv;
 in vec4 vColor;
 layout(location = 0) out vec4 outColor;
 uniform sampler2D uTexture;
-void main() { outColor = texture(uTexture, vUv) * vColor; }
+void main() { outColor = textureLod(uTexture, vUv, 0.0) * vColor; }
 )";
 
 // Plain colour quads (most of a UI) skip the texture fetch.

@@ -212,6 +212,42 @@ TEST_F(KnownScene, SkinnedMeshFollowsItsBone) {
     EXPECT_FALSE(Blueish(img.At(int(rest.x), int(rest.y))));
 }
 
+// A skinned mesh is culled where its bones put it, not where its renderer
+// stands: bones can carry it far from its own object.
+TEST_F(KnownScene, SkinnedMeshesAreCulledWhereTheirBonesCarryThem) {
+    Build();
+    cube->gameObject()->SetActive(false);
+    GameObject* bone = world.CreateObject("Bone");
+    MeshData bar = Primitives::Cube(1, Color::Bytes(30, 60, 240));
+    bar.boneIndices.assign(bar.positions.size(), {0, 0, 0, 0});
+    bar.boneWeights.assign(bar.positions.size(), {1, 0, 0, 0});
+    GameObject* body = world.CreateObject("Body");
+    auto* skin = body->AddComponent<SkinnedMeshRenderer>();
+    skin->mesh = Mesh::Create(bar);
+    skin->bones = {bone->transform()};
+    skin->rootBone = bone->transform();
+    skin->SetSharedMaterial(Material::Create(Color::white()));
+    skin->CaptureBindPose();
+    body->SetActive(false);
+    Frame();
+    const int without = renderer.stats().drawCalls;
+    body->SetActive(true);
+    Frame();
+    EXPECT_GT(renderer.stats().drawCalls, without);
+
+    // The bone far behind the camera: neither the view nor the shadow map
+    // draws it.
+    bone->transform()->localPosition = {0, 0, -400};
+    Frame();
+    EXPECT_EQ(renderer.stats().drawCalls, without);
+
+    // The renderer's own object far away, its bone back in view: drawn.
+    body->transform()->localPosition = {300, 0, -300};
+    bone->transform()->localPosition = {0, 0, 0};
+    Vector3 s = camera->WorldToScreenPoint({0, 0.5f, -0.5f});
+    EXPECT_TRUE(Blueish(Frame().At(int(s.x), int(s.y))));
+}
+
 // A ground big enough to be drawn in tiles: the camera, low and turned
 // aside, sees part of it; what it sees has no holes, what it does not see
 // is not sent.
