@@ -1,5 +1,6 @@
 #include "game/scenes/level_world.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -21,6 +22,11 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
+// The sea is flat and evenly lit: its grid only carries the fog's fade with
+// distance, which cells of about 20 m follow closely. Finer cells cost the
+// software rasteriser's single set-up thread for nothing.
+int WaterCells(float size) { return std::max(4, static_cast<int>(std::ceil(size / 20.0f))); }
+
 // One model per shape for the whole run, so copies share their GPU meshes.
 const engine::ModelData& CachedModel(const std::string& name, float length = 0, float width = 0,
                                      float rise = TrackPiece::kRampRise) {
@@ -39,7 +45,7 @@ const engine::ModelData& CachedModel(const std::string& name, float length = 0, 
     else if (name == "TrackPlatform")
         model = engine::BuildTrackPlatform(length > 0 ? length : 8);
     else if (name == "Water")
-        model = engine::BuildWater(length > 0 ? length : 200);
+        model = engine::BuildWater(length > 0 ? length : 200, WaterCells(length > 0 ? length : 200));
     else
         model = engine::BuildModel(name).value_or(engine::ModelData{});
     return cache.emplace(key, std::move(model)).first->second;
