@@ -74,25 +74,26 @@ RankingBar* BuildRankingBar(engine::Transform* root, LevelController* lc) {
 }
 
 Standings* BuildStandings(engine::Transform* root) {
-    // A small panel in the top left corner: it stays on screen during the race.
-    constexpr float kRow = 52;
-    GameObject* panel = Hidden(ui::Element(root, "Standings", {0, 1}, {24, -130}, {330, 240}));
+    // A small panel in the top left corner, below the settings button and
+    // clear of the player's name tag: it stays on screen during the race.
+    constexpr float kRow = 46, kTop = 69;
+    GameObject* panel = Hidden(ui::Element(root, "Standings", {0, 1}, {24, -200}, {330, 210}));
     ui::Panel(panel);
     auto* standings = panel->AddComponent<Standings>();
-    GameObject* highlight = ui::Element(panel->transform(), "Highlight", kCentre, {0, 78}, {300, 48});
+    GameObject* highlight = ui::Element(panel->transform(), "Highlight", kCentre, {0, kTop}, {300, 44});
     auto* glow = highlight->AddComponent<engine::UIImage>();
     glow->sprite = engine::UIArt::RoundedPanel();
     glow->color = engine::UIArt::kLightPink;
     standings->animator = panel->AddComponent<engine::Animator>(engine::AnimatorControllers::Standings(kRow));
     for (int k = 0; k < 4; ++k) {
-        float y = 78 - kRow * k;
+        float y = kTop - kRow * k;
         engine::Text* name =
-            ui::Label(panel->transform(), "StandingName" + std::to_string(k + 1), "", 34, kCentre, {-40, y}, {220, 48});
+            ui::Label(panel->transform(), "StandingName" + std::to_string(k + 1), "", 34, kCentre, {-40, y}, {220, 44});
         name->color = engine::UIArt::kPink;
         name->outlineWidth = 0;
         standings->texts[k] = name;
         standings->diamondText[k] = ui::Label(panel->transform(), "StandingReward" + std::to_string(k + 1), "", 32,
-                                              kCentre, {115, y}, {90, 48});
+                                              kCentre, {115, y}, {90, 44});
     }
     return standings;
 }
