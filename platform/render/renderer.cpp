@@ -452,9 +452,8 @@ struct FrameContext {
 
 // Data rewritten every frame goes into fresh storage (the old one is
 // orphaned) and is then filled. Respecifying a buffer of the same size with
-// its data in one call lets Mesa write into the storage in place, and
-// llvmpipe then waits for every queued draw that reads it: the next pass
-// could not be prepared while the last one is still being rasterised.
+// its data in one call may let Mesa write into the storage in place, and
+// llvmpipe would then wait for the queued draws that still read it.
 void StreamArrayBuffer(GLsizeiptr size, const void* data) {
     glBufferData(GL_ARRAY_BUFFER, size, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, size, data);

@@ -226,8 +226,8 @@ uniform vec4 uTint;          // the overlays' full-screen tint, folded in: colou
 // branch and works out derivatives for an implicit level, and the two
 // together cost more than the taps. A point off the map's sides reads its
 // cleared border (the renderer keeps a one-texel ring free of casters,
-// and the map clamps to its edge); one past its far end is lit by the
-// clamp below, since a float depth map does not clamp the reference.
+// and the map clamps to its edge); one past its far end compares as lying
+// at that end (the clamp below: a float depth map does not clamp it).
 float Shadow() {
     vec3 p = vec3(vShadow.xy, min(vShadow.z, 1.0));
 #ifdef WATER
