@@ -17,6 +17,19 @@ protected:
         cube =
             AddMesh("Cube", Mesh::Create(Primitives::Cube(2)), Material::Create(Color::Bytes(230, 30, 30)), {0, 1, 0});
     }
+    // A blue unit bar skinned wholly to `bone`, at rest where the bone is now.
+    SkinnedMeshRenderer* AddSkinnedBar(GameObject* bone) {
+        MeshData bar = Primitives::Cube(1, Color::Bytes(30, 60, 240));
+        bar.boneIndices.assign(bar.positions.size(), {0, 0, 0, 0});
+        bar.boneWeights.assign(bar.positions.size(), {1, 0, 0, 0});
+        auto* skin = world.CreateObject("Body")->AddComponent<SkinnedMeshRenderer>();
+        skin->mesh = Mesh::Create(bar);
+        skin->bones = {bone->transform()};
+        skin->rootBone = bone->transform();
+        skin->SetSharedMaterial(Material::Create(Color::white()));
+        skin->CaptureBindPose();
+        return skin;
+    }
     Camera* camera = nullptr;
     MeshRenderer* cube = nullptr;
 };
@@ -193,16 +206,7 @@ TEST_F(KnownScene, SkinnedMeshFollowsItsBone) {
     cube->gameObject()->SetActive(false);
     // A bar skinned to one bone; moving the bone moves the drawn bar.
     GameObject* bone = world.CreateObject("Bone");
-    MeshData bar = Primitives::Cube(1, Color::Bytes(30, 60, 240));
-    bar.boneIndices.assign(bar.positions.size(), {0, 0, 0, 0});
-    bar.boneWeights.assign(bar.positions.size(), {1, 0, 0, 0});
-    GameObject* body = world.CreateObject("Body");
-    auto* skin = body->AddComponent<SkinnedMeshRenderer>();
-    skin->mesh = Mesh::Create(bar);
-    skin->bones = {bone->transform()};
-    skin->rootBone = bone->transform();
-    skin->SetSharedMaterial(Material::Create(Color::white()));
-    skin->CaptureBindPose();
+    AddSkinnedBar(bone);
     Vector3 rest = camera->WorldToScreenPoint({0, 0.5f, -0.5f});
     EXPECT_TRUE(Blueish(Frame().At(int(rest.x), int(rest.y))));
     bone->transform()->localPosition = {1.2f, 1, 0};
@@ -218,16 +222,7 @@ TEST_F(KnownScene, SkinnedMeshesAreCulledWhereTheirBonesCarryThem) {
     Build();
     cube->gameObject()->SetActive(false);
     GameObject* bone = world.CreateObject("Bone");
-    MeshData bar = Primitives::Cube(1, Color::Bytes(30, 60, 240));
-    bar.boneIndices.assign(bar.positions.size(), {0, 0, 0, 0});
-    bar.boneWeights.assign(bar.positions.size(), {1, 0, 0, 0});
-    GameObject* body = world.CreateObject("Body");
-    auto* skin = body->AddComponent<SkinnedMeshRenderer>();
-    skin->mesh = Mesh::Create(bar);
-    skin->bones = {bone->transform()};
-    skin->rootBone = bone->transform();
-    skin->SetSharedMaterial(Material::Create(Color::white()));
-    skin->CaptureBindPose();
+    GameObject* body = AddSkinnedBar(bone)->gameObject();
     body->SetActive(false);
     Frame();
     const int without = renderer.stats().drawCalls;
