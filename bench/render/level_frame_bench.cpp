@@ -1,9 +1,10 @@
 // Frame time of a level-sized scene on this machine's software renderer:
 // 300 track pieces over water, 150 diamonds and pickups, four rigged
 // runners, sparkles, and a full-screen overlay of a few hundred quads.
-// Arguments: width, height, shadows on/off. The 108 × 192 row has almost
-// no pixels: it shows what the frame costs before rasterisation (vertex
-// work and submission on the calling thread, the shadow map).
+// Arguments: width, height, shadows on/off. The 108 × 192 rows have almost
+// no pixels: they show what the frame costs before rasterisation (vertex
+// work and submission on the calling thread), and the two together what
+// the shadow pass adds to it.
 //
 // ALTAR_BENCH_SHOT=file.png saves one frame of the scene for review;
 // NO_UI=1, NO_TINT=1 (the full-screen tint alone) and NO_WATER=1 leave those
@@ -202,6 +203,7 @@ void LevelFrame(benchmark::State& state) {
 
 BENCHMARK(LevelFrame)
     ->ArgNames({"w", "h", "shadows"})
+    ->Args({108, 192, 0})
     ->Args({108, 192, 1})
     ->Args({540, 960, 0})
     ->Args({540, 960, 1})

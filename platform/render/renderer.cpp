@@ -275,7 +275,12 @@ struct Renderer::Impl {
         t.lastUsed = frame;
         uint64_t fp = Fingerprint(*img);
         if (t.id && t.version == img->version && t.fingerprint == fp) return t.id;
-        if (!t.id) glGenTextures(1, &t.id);
+        // A changed picture goes into a new texture: frames the rasteriser
+        // still has queued may read the old one, and llvmpipe would wait
+        // for all of them before overwriting it in place (a glyph page
+        // that gains a glyph stalled a frame by several milliseconds).
+        if (t.id) glDeleteTextures(1, &t.id);
+        glGenTextures(1, &t.id);
         glBindTexture(GL_TEXTURE_2D, t.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img->width, img->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -9,6 +9,7 @@
 #include <stb_truetype.h>
 
 #include "platform/core/time.h"
+#include "platform/ui/glyph_outline.h"
 
 namespace engine {
 
@@ -96,26 +97,7 @@ GlyphBitmap Font::Rasterise(uint32_t cp, int pixelSize, int outline, Size& size)
     std::vector<uint8_t> cover(static_cast<size_t>(w) * h, 0);
     stbtt_MakeCodepointBitmap(&impl_->info, cover.data() + pad * w + pad, gw, gh, w, scale, scale,
                               static_cast<int>(cp));
-    if (outline > 0) {
-        // Grow the coverage by a disc of the outline's radius, soft at its rim.
-        std::vector<uint8_t> grown(cover.size(), 0);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                float best = 0;
-                for (int dy = -outline - 1; dy <= outline + 1; ++dy) {
-                    int sy = y + dy;
-                    if (sy < 0 || sy >= h) continue;
-                    for (int dx = -outline - 1; dx <= outline + 1; ++dx) {
-                        int sx = x + dx;
-                        if (sx < 0 || sx >= w) continue;
-                        float weight = std::clamp(outline + 0.5f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
-                        best = std::max(best, cover[sy * w + sx] * weight);
-                    }
-                }
-                grown[y * w + x] = static_cast<uint8_t>(best);
-            }
-        cover.swap(grown);
-    }
+    if (outline > 0) cover = GrowOutline(cover, w, h, outline);
     w = std::min(w, kPageSize);
     h = std::min(h, kPageSize);
     // Shelf packing into the size's pages.
