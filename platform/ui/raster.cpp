@@ -116,14 +116,29 @@ void Raster::Blend(int x, int y, Color c, float coverage) {
 }
 
 void Raster::Fill(const Shape& shape, const std::function<Color(Vector2)>& color) {
-    float unitPerPixel = 1.0f / scale_;
+    const float unitPerPixel = 1.0f / scale_;
+    auto at = [&](int x, int y) { return Vector2{(x + 0.5f) * unitPerPixel, (y + 0.5f) * unitPerPixel}; };
     for (int y = 0; y < ph_; ++y) {
-        for (int x = 0; x < pw_; ++x) {
-            Vector2 p{(x + 0.5f) * unitPerPixel, (y + 0.5f) * unitPerPixel};
+        int x = 0;
+        while (x < pw_) {
+            Vector2 p = at(x, y);
             float d = shape(p) * scale_;  // in pixels
             // A one-pixel ramp across the outline gives the anti-aliasing.
             float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
             if (coverage > 0) Blend(x, y, color(p), coverage);
+            ++x;
+            // Every shape is a distance that changes by at most a pixel a
+            // pixel, so this one value also settles the pixels ahead of it
+            // in the row that are surely outside (left alone) or surely
+            // inside (fully covered), keeping a pixel of margin for
+            // rounding. A large picture of a small shape then costs its
+            // outline, not its area, in distance evaluations.
+            const float reach = std::fabs(d) - 1.5f;
+            if (reach < 1) continue;
+            const int settled = std::min(static_cast<int>(reach), pw_ - x);
+            if (d < 0)
+                for (int i = 0; i < settled; ++i) Blend(x + i, y, color(at(x + i, y)), 1.0f);
+            x += settled;
         }
     }
 }
