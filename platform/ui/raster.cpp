@@ -94,12 +94,13 @@ Shape Inflate(Shape a, float by) {
 
 }  // namespace Shapes
 
-Raster::Raster(float width, float height, float scale)
+Raster::Raster(float width, float height, float scaleX, float scaleY)
     : width_(width),
       height_(height),
-      scale_(scale),
-      pw_(std::max(1, static_cast<int>(std::ceil(width * scale)))),
-      ph_(std::max(1, static_cast<int>(std::ceil(height * scale)))),
+      scaleX_(scaleX),
+      scaleY_(scaleY),
+      pw_(std::max(1, static_cast<int>(std::ceil(width * scaleX)))),
+      ph_(std::max(1, static_cast<int>(std::ceil(height * scaleY)))),
       rgba_(static_cast<size_t>(pw_) * ph_ * 4, 0.0f) {}
 
 void Raster::Blend(int x, int y, Color c, float coverage) {
@@ -116,24 +117,37 @@ void Raster::Blend(int x, int y, Color c, float coverage) {
 }
 
 void Raster::Fill(const Shape& shape, const std::function<Color(Vector2)>& color) {
-    const float unitPerPixel = 1.0f / scale_;
-    auto at = [&](int x, int y) { return Vector2{(x + 0.5f) * unitPerPixel, (y + 0.5f) * unitPerPixel}; };
+    const float ux = 1.0f / scaleX_, uy = 1.0f / scaleY_;
+    const float slow = std::min(scaleX_, scaleY_);  // pixels per unit along the less stretched axis
+    auto at = [&](int x, int y) { return Vector2{(x + 0.5f) * ux, (y + 0.5f) * uy}; };
+    // How far a point lies outside the outline, in pixels. With one scale
+    // that is the distance times it. Stretched, it is the distance over how
+    // fast it changes per pixel, which only matters near the outline: a
+    // pixel of the ramp is never more than a unit times the larger scale.
+    auto pixels = [&](Vector2 p, float d) {
+        if (scaleX_ == scaleY_) return d * scaleX_;
+        if (std::fabs(d) * slow >= 2) return d * slow;
+        float gx = shape({p.x + 0.5f * ux, p.y}) - shape({p.x - 0.5f * ux, p.y});
+        float gy = shape({p.x, p.y + 0.5f * uy}) - shape({p.x, p.y - 0.5f * uy});
+        float perPixel = std::sqrt(gx * gx + gy * gy);
+        return perPixel > 1e-6f ? d / perPixel : d * slow;
+    };
     for (int y = 0; y < ph_; ++y) {
         int x = 0;
         while (x < pw_) {
             Vector2 p = at(x, y);
-            float d = shape(p) * scale_;  // in pixels
+            float d = shape(p);
             // A one-pixel ramp across the outline gives the anti-aliasing.
-            float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+            float coverage = std::clamp(0.5f - pixels(p, d), 0.0f, 1.0f);
             if (coverage > 0) Blend(x, y, color(p), coverage);
             ++x;
-            // Every shape is a distance that changes by at most a pixel a
-            // pixel, so this one value also settles the pixels ahead of it
-            // in the row that are surely outside (left alone) or surely
-            // inside (fully covered), keeping a pixel of margin for
-            // rounding. A large picture of a small shape then costs its
-            // outline, not its area, in distance evaluations.
-            const float reach = std::fabs(d) - 1.5f;
+            // Every shape is a distance that changes by at most a unit per
+            // unit, so this one value also settles the pixels ahead of it in
+            // the row that are surely outside (left alone) or surely inside
+            // (fully covered), keeping a pixel of margin for rounding. A
+            // large picture of a small shape then costs its outline, not its
+            // area, in distance evaluations.
+            const float reach = (std::fabs(d) - 1.5f / slow) * scaleX_;
             if (reach < 1) continue;
             const int settled = std::min(static_cast<int>(reach), pw_ - x);
             if (d < 0)

@@ -1,7 +1,8 @@
 // Anti-aliased vector drawing into a CPU picture, for the UI art made in
 // code. Shapes are signed distance functions in the picture's design units
 // (y down, origin top left); the raster draws them at `scale` pixels per
-// unit, so one design renders crisp at any size.
+// unit, so one design renders crisp at any size. A picture shown stretched
+// is drawn with a scale per axis, at the pixels it covers either way.
 #pragma once
 
 #include <functional>
@@ -22,7 +23,7 @@ Shape Circle(Vector2 centre, float radius);
 Shape Ellipse(Vector2 centre, Vector2 radii);
 Shape RoundedBox(Vector2 min, Vector2 max, float radius);
 Shape Segment(Vector2 a, Vector2 b, float halfWidth);  // a stroke with round caps
-Shape Polygon(std::vector<Vector2> points);             // any simple polygon
+Shape Polygon(std::vector<Vector2> points);            // any simple polygon
 Shape Ring(Vector2 centre, float radius, float halfWidth);
 // Part of a ring between two angles (degrees, 0 = right, clockwise on screen).
 Shape Arc(Vector2 centre, float radius, float halfWidth, float fromDeg, float toDeg);
@@ -34,11 +35,13 @@ Shape Inflate(Shape a, float by);  // grows (or with a negative value shrinks) t
 
 class Raster {
 public:
-    Raster(float width, float height, float scale);
+    Raster(float width, float height, float scale) : Raster(width, height, scale, scale) {}
+    Raster(float width, float height, float scaleX, float scaleY);
 
     float width() const { return width_; }
     float height() const { return height_; }
-    float scale() const { return scale_; }
+    float scaleX() const { return scaleX_; }
+    float scaleY() const { return scaleY_; }
 
     void Fill(const Shape& shape, Color color);
     // Colour chosen per point (gradients).
@@ -52,7 +55,7 @@ public:
 private:
     void Blend(int x, int y, Color c, float coverage);
 
-    float width_, height_, scale_;
+    float width_, height_, scaleX_, scaleY_;
     int pw_, ph_;
     std::vector<float> rgba_;  // linear accumulation, straight alpha
 };

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/render/draw_list_2d.h"
 #include "platform/ui/raster.h"
@@ -33,7 +34,9 @@ public:
     // The picture for showing at `pixelsPerUnit` screen pixels per design unit.
     // Painted sprites render at the next size step up (steps of about 19 %),
     // kept while the sprite lives, so a scale bounce reuses a few bitmaps.
-    const Image* ImageAt(float pixelsPerUnit) const;
+    const Image* ImageAt(float pixelsPerUnit) const { return ImageAt(pixelsPerUnit, pixelsPerUnit); }
+    // Shown stretched: painted at the pixels it covers along each axis.
+    const Image* ImageAt(float pixelsPerUnitX, float pixelsPerUnitY) const;
 
 private:
     Sprite() = default;
@@ -41,7 +44,7 @@ private:
     SpriteBorder border_;
     std::shared_ptr<Image> fixed_;
     Painter painter_;
-    mutable std::map<int, std::shared_ptr<Image>> painted_;
+    mutable std::map<std::pair<int, int>, std::shared_ptr<Image>> painted_;  // by size step along x and y
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -28,12 +28,15 @@ void UIImage::Populate(UIMesh& mesh, const RectTransform& rt) {
     float pixelScale = mesh.transform().pixelScale();
     const Image* img = nullptr;
     if (sprite) {
-        // Painted sprites render at the pixels they cover; sliced ones keep
-        // their corners at design size, so they scale with the canvas only.
-        float perUnit = type == Type::Sliced ? pixelScale
-                                             : pixelScale * std::max(r.width / std::max(1e-3f, sprite->width()),
-                                                                     r.height / std::max(1e-3f, sprite->height()));
-        img = sprite->ImageAt(perUnit);
+        // Painted sprites render at the pixels they cover along each axis
+        // (a square bar stretched to a long thin rectangle is not painted
+        // as a large square); sliced ones keep their corners at design
+        // size, so they scale with the canvas only.
+        if (type == Type::Sliced)
+            img = sprite->ImageAt(pixelScale);
+        else
+            img = sprite->ImageAt(pixelScale * r.width / std::max(1e-3f, sprite->width()),
+                                  pixelScale * r.height / std::max(1e-3f, sprite->height()));
     }
     switch (type) {
         case Type::Simple: mesh.AddQuad(r, {0, 0, 1, 1}, img, c); break;

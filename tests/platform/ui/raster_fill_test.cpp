@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,27 @@ TEST(RasterFill, SettlingPixelsAheadGivesThePictureOfAskingEveryPixel) {
             plain.FillVertical(AskedEverywhere(c.shape, scale), gradientTop, gradientBottom, 0, 64);
             EXPECT_EQ(fast.TakeImage()->rgba, plain.TakeImage()->rgba);
         }
+}
+
+// A picture shown stretched is painted at the pixels it covers along each
+// axis, and its outline is as smooth as that of the stretched design drawn
+// at one scale: a box with edges between pixels, 4 × wider and 1.5 × taller.
+// Along the edges the two agree to a level; within a pixel of a corner,
+// where the distance has a kink, to an eighth of full coverage.
+TEST(RasterFill, AStretchedPictureLooksLikeTheStretchedDesign) {
+    Raster stretched(64, 32, 4.0f, 1.5f), wide(256, 48, 1.0f);
+    stretched.Fill(S::RoundedBox({3.3f, 5.6f}, {60.2f, 28.7f}, 0), Color::white());
+    wide.Fill(S::RoundedBox({3.3f * 4, 5.6f * 1.5f}, {60.2f * 4, 28.7f * 1.5f}, 0), Color::white());
+    auto a = stretched.TakeImage(), b = wide.TakeImage();
+    ASSERT_EQ(a->width, 256);
+    ASSERT_EQ(a->height, 48);
+    ASSERT_EQ(a->rgba.size(), b->rgba.size());
+    int worst = 0;
+    for (size_t i = 3; i < a->rgba.size(); i += 4) worst = std::max(worst, std::abs(a->rgba[i] - b->rgba[i]));
+    EXPECT_LE(worst, 32) << "largest difference in coverage, in levels of 255";
+    int offByMore = 0;
+    for (size_t i = 3; i < a->rgba.size(); i += 4) offByMore += std::abs(a->rgba[i] - b->rgba[i]) > 1;
+    EXPECT_LE(offByMore, 4) << "pixels that differ by more than a level: the four next to corners";
 }
 
 }  // namespace
