@@ -112,6 +112,7 @@ void BuildLevel(World& world) {
                                                      : Primitives::GradedPlane(120, 400, 24, 1.5f, 1.06f));
     w->SetSharedMaterial(water);
     w->castShadows = false;
+    w->receiveShadows = false;  // as the level's sea, which lies out of the shadow map's reach
     if (std::getenv("NO_WATER")) w->gameObject()->SetActive(false);
     w->transform()->localPosition = {0, -0.6f,
                                      std::getenv("FLAT_WATER") ? 150.0f : 190.0f};  // near edge behind the camera
