@@ -122,8 +122,9 @@ void Raster::Fill(const Shape& shape, const std::function<Color(Vector2)>& color
     auto at = [&](int x, int y) { return Vector2{(x + 0.5f) * ux, (y + 0.5f) * uy}; };
     // How far a point lies outside the outline, in pixels. With one scale
     // that is the distance times it. Stretched, it is the distance over how
-    // fast it changes per pixel, which only matters near the outline: a
-    // pixel of the ramp is never more than a unit times the larger scale.
+    // fast the distance changes per pixel. That is never much less than the
+    // distance times the smaller scale, so only points that near the
+    // outline need the two extra samples; the rest are surely in or out.
     auto pixels = [&](Vector2 p, float d) {
         if (scaleX_ == scaleY_) return d * scaleX_;
         if (std::fabs(d) * slow >= 2) return d * slow;
