@@ -1,7 +1,6 @@
 #include "platform/ui/font.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>

@@ -40,8 +40,6 @@ public:
 
     float width() const { return width_; }
     float height() const { return height_; }
-    float scaleX() const { return scaleX_; }
-    float scaleY() const { return scaleY_; }
 
     void Fill(const Shape& shape, Color color);
     // Colour chosen per point (gradients).
