@@ -1,6 +1,5 @@
-// A clean app state for game tests: the run's level values, the services'
-// single instances, the clocks, the stored settings, the SDKs and the logs
-// all as at app start, and helpers to step a world by seconds.
+// A clean app state for game tests (see run_state.h), and helpers to step a
+// world by seconds.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,35 +9,13 @@
 #include <vector>
 
 #include "game/flow/level_controller.h"
-#include "game/flow/level_result.h"
-#include "game/flow/main_controller.h"
-#include "game/scenes/game_operations.h"
-#include "game/services/config_debug.h"
-#include "game/services/sdk_first_init.h"
-#include "game/settings/sfx_manager.h"
 #include "platform/core/debug.h"
-#include "platform/core/time.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/event_log.h"
-#include "platform/sdk/sdk_services.h"
 #include "platform/storage/json_value.h"
-#include "platform/storage/stored_settings.h"
+#include "tests/game/run_state.h"
 
 namespace game::testing {
-
-inline void ResetRunState() {
-    LevelController::ResetLevelValues();
-    MainController::levelCount = 0;
-    SfxManager::ResetInstance();
-    ConfigDebug::ResetInstance();
-    SdkFirstInit::ResetInstance();
-    LevelResults().Clear();
-    engine::Time::Reset();
-    engine::SdkServices::ResetAll();
-    engine::Debug::Clear();
-    engine::StoredSettings::Shared().DeleteAll();
-    RegisterGameOperations();
-}
 
 struct GameTest : ::testing::Test {
     GameTest() { ResetRunState(); }
