@@ -23,21 +23,25 @@ InputModule::InputModule() { CurrentInputFrame() = InputFrame{}; }
 InputModule::~InputModule() { CurrentInputFrame() = InputFrame{}; }
 
 void InputModule::PointerDown(PointerId pointer, Vector2 position) {
-    queue_.push_back(Down{pointer, position});
+    queue_.emplace_back(std::in_place_type<Down>, Down{pointer, position});
 }
 void InputModule::PointerMove(PointerId pointer, Vector2 position) {
-    queue_.push_back(Move{pointer, position});
+    queue_.emplace_back(std::in_place_type<Move>, Move{pointer, position});
 }
 void InputModule::PointerUp(PointerId pointer, Vector2 position) {
-    queue_.push_back(Up{pointer, position});
+    queue_.emplace_back(std::in_place_type<Up>, Up{pointer, position});
 }
-void InputModule::CancelPointers() { queue_.push_back(Cancel{}); }
-void InputModule::MouseHover(Vector2 position) { queue_.push_back(Hover{position}); }
-void InputModule::Key(KeyCode key, bool down) { queue_.push_back(KeyEvent{key, down}); }
-void InputModule::Text(std::string utf8) { queue_.push_back(TextEvent{std::move(utf8)}); }
+void InputModule::CancelPointers() { queue_.emplace_back(std::in_place_type<Cancel>); }
+void InputModule::MouseHover(Vector2 position) { queue_.emplace_back(std::in_place_type<Hover>, Hover{position}); }
+void InputModule::Key(KeyCode key, bool down) {
+    queue_.emplace_back(std::in_place_type<KeyEvent>, KeyEvent{key, down});
+}
+void InputModule::Text(std::string utf8) {
+    queue_.emplace_back(std::in_place_type<TextEvent>, TextEvent{std::move(utf8)});
+}
 
 void InputModule::MouseButton(int button, bool down) {
-    if (button == 1 || button == 2) queue_.push_back(Button{button, down});
+    if (button == 1 || button == 2) queue_.emplace_back(std::in_place_type<Button>, Button{button, down});
 }
 
 void InputModule::PlayScript(const InputScript& script) { script_ = std::make_unique<ScriptPlayer>(script); }
