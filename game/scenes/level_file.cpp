@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "platform/render/models/catalogue.h"
@@ -56,6 +57,9 @@ public:
 
     float Number(const JsonValue& v, const std::string& field) const {
         if (!v.isNumber() || !std::isfinite(v.realValue())) throw BadField{field, "expected a number"};
+        // Past a float's range the conversion is undefined, and in practice
+        // an infinity that breaks every bound built from it.
+        if (std::fabs(v.realValue()) > std::numeric_limits<float>::max()) throw BadField{field, "number out of range"};
         return static_cast<float>(v.realValue());
     }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "platform/core/debug.h"
@@ -18,6 +19,11 @@ namespace {
 
 // Walkable polygons carry this flag; Detour's query filter rejects flag 0.
 constexpr unsigned short kWalkFlag = 1;
+
+// The largest grid built: 8192 cells a side is 1.6 km at the default 0.2 m
+// cells, and 16 million cells hold a level many times the longest one.
+constexpr double kMaxGridSide = 8192;
+constexpr double kMaxGridCells = 16.0 * 1024 * 1024;
 
 struct HeightfieldFree {
     void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
@@ -86,6 +92,18 @@ BuiltNavMesh BuildNavMesh(const NavGeometry& geometry, const NavMeshBuildSetting
     cfg.detailSampleDist = 6.0f * cfg.cs;
     cfg.detailSampleMaxError = 1.0f * cfg.ch;
     rcCalcBounds(verts, nverts, cfg.bmin, cfg.bmax);
+    // Recast sizes its grid from the bounds in int cells and allocates a
+    // column per cell: a far-flung vertex would overflow it or take all the
+    // memory there is, so such geometry is refused.
+    for (int k = 0; k < 3; ++k)
+        if (!std::isfinite(cfg.bmin[k]) || !std::isfinite(cfg.bmax[k])) return Fail("geometry is not finite");
+    const double across = (static_cast<double>(cfg.bmax[0]) - cfg.bmin[0]) / cfg.cs;
+    const double along = (static_cast<double>(cfg.bmax[2]) - cfg.bmin[2]) / cfg.cs;
+    if (across > kMaxGridSide || along > kMaxGridSide || across * along > kMaxGridCells) {
+        char size[640];  // two doubles in full: up to 309 digits each
+        std::snprintf(size, sizeof size, "%.0f x %.0f", across, along);
+        return Fail(std::string("the walkable area spans ") + size + " cells, more than a level can have");
+    }
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
     rcContext ctx(false);

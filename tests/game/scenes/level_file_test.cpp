@@ -54,6 +54,8 @@ TEST_F(GameTest, ABadFileIsRefusedNamingTheFileAndTheField) {
          "starts: needs four start positions"},
         {"BadPoint", Replace(good, "\"kissPoint\":[0,0.28,20]", "\"kissPoint\":[0,\"up\",20]"),
          "kissPoint[1]: expected a number"},
+        {"PastAFloat", Replace(good, "\"position\":[0,0,10]", "\"position\":[1e56,0,10]"),
+         "track[0].position[0]: number out of range"},
         {"NoCamera", Replace(good, "\"follow\":{\"position\":[0,4,-5],\"lookAt\":[0,1,4]}", "\"x\":1"),
          "camera.follow: missing"},
         {"UnknownModel", LevelJson(R"("obstacles":[{"model":"Piano","position":[0,0,5]}],)"),

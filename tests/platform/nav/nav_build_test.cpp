@@ -1,6 +1,8 @@
 // Building the mesh from the scene's sources: what becomes walkable, and
 // what an agent can and cannot reach on it.
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "platform/core/debug.h"
 #include "platform/core/mathf.h"
@@ -32,6 +34,37 @@ TEST_F(NavBuild, NothingWalkableBuildsNothingAndSaysSo) {
     for (const std::string& line : Debug::Lines())
         if (line.find("NavMesh build failed") != std::string::npos) logged = true;
     EXPECT_TRUE(logged);
+}
+
+// A floor next to a far-flung piece: the grid would overflow or take all the
+// memory there is, so nothing is built and the log says why.
+TEST_F(NavBuild, GeometryTooFarOutBuildsNothingAndSaysSo) {
+    struct Case {
+        const char* name;
+        Vector3 far;
+        const char* why;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const Case& c : {Case{"far", {1e30f, 0, 0}, "the walkable area spans"},
+                          Case{"a long way", {0, 0, 5000}, "the walkable area spans"},
+                          Case{"infinite", {inf, 0, 0}, "geometry is not finite"}}) {
+        World scene;
+        Debug::Clear();
+        auto floor = [&](Vector3 at) {
+            GameObject* o = scene.CreateObject("source");
+            o->transform()->localPosition = at;
+            o->AddComponent<NavMeshSource>(BoxMesh({10, 1, 10}), NavArea::Walkable);
+        };
+        floor({});
+        floor(c.far);
+        NavMeshSurface* surface = scene.CreateObject("surface")->AddComponent<NavMeshSurface>();
+        scene.Frame(1.0 / 60.0);
+        EXPECT_FALSE(surface->isBuilt()) << c.name;
+        bool logged = false;
+        for (const std::string& line : Debug::Lines())
+            if (line.find(std::string("NavMesh build failed: ") + c.why) != std::string::npos) logged = true;
+        EXPECT_TRUE(logged) << c.name;
+    }
 }
 
 TEST_F(NavBuild, DisabledSourcesAndHiddenObjectsAreLeftOut) {
