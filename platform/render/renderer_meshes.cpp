@@ -88,6 +88,13 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
     }
     std::sort(r.entries.begin(), r.entries.end(), [&](const Impl::Entry& a, const Impl::Entry& b) {
         if (a.order != b.order) return a.order < b.order;
+        // Blended surfaces far to near, so each blends over what lies behind
+        // it; an object's parts share its distance.
+        if (a.order == 2) {
+            const float da = (r.drawables[a.drawable].center - eye).sqrMagnitude();
+            const float db = (r.drawables[b.drawable].center - eye).sqrMagnitude();
+            if (da != db) return da > db;
+        }
         bool sa = r.drawables[a.drawable].skinned, sb = r.drawables[b.drawable].skinned;
         if (sa != sb) return sa < sb;
         bool ma = r.drawables[a.drawable].mirrored, mb = r.drawables[b.drawable].mirrored;

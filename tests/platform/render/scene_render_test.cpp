@@ -137,6 +137,31 @@ TEST_F(KnownScene, DoubleSidedSheetsAreLitAsTheSideSeen) {
     (void)sheet;
 }
 
+// Two see-through cubes, one behind the other: whichever was made first,
+// the near one blends over the far one, so its colour leads.
+class BlendOrder : public KnownScene, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BlendOrder, BlendedSurfacesDrawFarToNear) {
+    AddSun();
+    camera = AddCamera({0, 2, -8}, {0, 1, 0});
+    auto see = [&](const char* name, Color c, Vector3 at) {
+        c.a = 0.6f;
+        AddMesh(name, Mesh::Create(Primitives::Cube(2)), Material::Create(c), at);
+    };
+    auto far = [&] { see("Far", Color::Bytes(230, 30, 30), {0, 1, 3}); };
+    auto near = [&] { see("Near", Color::Bytes(30, 60, 240), {0, 1, -1}); };
+    if (GetParam())
+        near(), far();
+    else
+        far(), near();
+    Vector3 s = camera->WorldToScreenPoint({0, 1, -2});
+    auto c = Frame().At(int(s.x), int(s.y));
+    EXPECT_GT(c[2], c[0] + 30) << int(c[0]) << "," << int(c[1]) << "," << int(c[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(MadeFirst, BlendOrder, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Near" : "Far"); });
+
 TEST_F(KnownScene, IdenticalObjectsAreDrawnInstanced) {
     Build();
     auto mesh = Mesh::Create(Primitives::Cube(0.5f));
