@@ -171,9 +171,15 @@ struct Renderer::Impl {
         Mesh* mesh;
         int submesh;
         int drawable;
-        int order;  // 0 opaque, 1 transparent
+        int order;  // 0 opaque, 1 water, 2 blended
+        // Where the material and the mesh were first seen this pass: the
+        // grouping key. Their addresses would group as well, but at equal
+        // depth the later draw shows, and addresses change from run to run.
+        int materialRank, meshRank;
     };
     std::vector<Entry> entries;
+    std::unordered_map<const void*, int> ranks;  // material and mesh, this pass
+    int RankOf(const void* p) { return ranks.try_emplace(p, static_cast<int>(ranks.size())).first->second; }
     std::vector<GpuInstance> instances;
     std::vector<Matrix4> bones;
     std::vector<renderer_detail::ParticleVertex> particleVerts;

@@ -62,6 +62,7 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
 
     // What is seen, sorted so identical mesh + material pairs sit together.
     r.entries.clear();
+    r.ranks.clear();
     for (size_t i = 0; i < r.drawables.size(); ++i) {
         const auto& d = r.drawables[i];
         if (shadowPass && !d.renderer->castShadows) continue;
@@ -83,7 +84,7 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
             // hides it early; layer 1 the blended surfaces, after the sky.
             int order = m->transparent() ? 2 : m->shading == Shading::Water ? 1 : 0;
             if (!shadowPass && (order == 2) != (layer == 1)) continue;
-            r.entries.push_back({m, mesh, sub, static_cast<int>(i), order});
+            r.entries.push_back({m, mesh, sub, static_cast<int>(i), order, r.RankOf(m), r.RankOf(mesh)});
         }
     }
     std::sort(r.entries.begin(), r.entries.end(), [&](const Impl::Entry& a, const Impl::Entry& b) {
@@ -101,8 +102,8 @@ void Renderer::DrawMeshes(const Matrix4& viewProj, Vector3 eye, bool shadowPass,
         if (ma != mb) return ma < mb;
         // A skinned object's submeshes together: its bones are sent once.
         if (sa && a.drawable != b.drawable) return a.drawable < b.drawable;
-        if (a.material != b.material) return a.material < b.material;
-        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.materialRank != b.materialRank) return a.materialRank < b.materialRank;
+        if (a.meshRank != b.meshRank) return a.meshRank < b.meshRank;
         if (a.submesh != b.submesh) return a.submesh < b.submesh;
         return a.drawable < b.drawable;
     });
