@@ -162,6 +162,31 @@ TEST_P(BlendOrder, BlendedSurfacesDrawFarToNear) {
 INSTANTIATE_TEST_SUITE_P(MadeFirst, BlendOrder, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Near" : "Far"); });
 
+// Two sheets in one plane: the one shown later wins at equal depth, whatever
+// order their materials were made in (so wherever the heap put them).
+class CoplanarOrder : public KnownScene, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CoplanarOrder, TheLaterShownSheetWinsAtEqualDepth) {
+    AddSun();
+    camera = AddCamera({0, 2, -8}, {0, 1, 0});
+    std::shared_ptr<Material> red, blue;
+    auto makeRed = [&] { red = Material::Create(Color::Bytes(230, 30, 30)); };
+    auto makeBlue = [&] { blue = Material::Create(Color::Bytes(30, 60, 240)); };
+    if (GetParam())
+        makeBlue(), makeRed();
+    else
+        makeRed(), makeBlue();
+    auto sheet = Mesh::Create(Primitives::Plane(6, 6));
+    AddMesh("First", sheet, red, {0, 1, 0});
+    AddMesh("Second", sheet, blue, {0, 1, 0});
+    Vector3 s = camera->WorldToScreenPoint({0, 1, 0});
+    auto c = Frame().At(int(s.x), int(s.y));
+    EXPECT_GT(c[2], c[0] + 60) << int(c[0]) << "," << int(c[1]) << "," << int(c[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(MaterialMadeFirst, CoplanarOrder, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Blue" : "Red"); });
+
 TEST_F(KnownScene, IdenticalObjectsAreDrawnInstanced) {
     Build();
     auto mesh = Mesh::Create(Primitives::Cube(0.5f));
