@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <set>
 
+#include "game/scenes/level_number.h"
 #include "platform/render/models/catalogue.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json_value.h"
@@ -56,10 +56,7 @@ public:
     }
 
     float Number(const JsonValue& v, const std::string& field) const {
-        if (!v.isNumber() || !std::isfinite(v.realValue())) throw BadField{field, "expected a number"};
-        // Past a float's range the conversion is undefined, and in practice
-        // an infinity that breaks every bound built from it.
-        if (std::fabs(v.realValue()) > std::numeric_limits<float>::max()) throw BadField{field, "number out of range"};
+        if (const char* problem = LevelNumberProblem(v)) throw BadField{field, problem};
         return static_cast<float>(v.realValue());
     }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/scenes/level_number.h"
 #include "platform/sdk/web_links.h"
 #include "platform/storage/json_value.h"
 
@@ -24,7 +25,7 @@ const std::vector<JsonValue>& List(const JsonValue& root, const std::string& key
 }
 
 float Number(const JsonValue& v, const std::string& field) {
-    if (!v.isNumber() || !std::isfinite(v.realValue())) throw Bad{field, "expected a number"};
+    if (const char* problem = LevelNumberProblem(v)) throw Bad{field, problem};
     return static_cast<float>(v.realValue());
 }
 

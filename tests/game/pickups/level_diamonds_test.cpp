@@ -51,6 +51,8 @@ TEST(LevelFileDiamonds, BadMembersAreRefusedByName) {
         {R"("diamondRuns":[{"name":"R","position":[0,0,0],"count":5,"rangeBetween":[-1,2]}],)",
          "diamondRuns[0].rangeBetween: expected 0 <= low <= high"},
         {R"("diamondRuns":[{"name":"R","position":[0,0,0]}],)", "diamondRuns[0].count: expected a whole number"},
+        {R"("diamondRuns":[{"name":"R","position":[0,0,1e39],"count":5}],)",
+         "diamondRuns[0].position[2]: number out of range"},
         {R"("diamondFields":[{"name":"F","groups":[]}],)", "diamondFields[0].groups: needs at least one group"},
         {R"("links":[{"label":"x","url":"file:///etc/passwd"}],)", "links[0].url: expected an http or https address"},
         {R"("links":[{"label":"x","url":"javascript:void"}],)", "links[0].url: expected an http or https address"},
