@@ -21,14 +21,11 @@
 #include "platform/nav/nav_mesh_surface.h"
 #include "platform/ui/text.h"
 #include "tests/game/runners/runner_fixture.h"
+#include "tests/platform/core/log_has.h"
 
 namespace game::testing {
 
-inline bool LogHas(const std::string& part) {
-    for (const std::string& line : Debug::Lines())
-        if (line.find(part) != std::string::npos) return true;
-    return false;
-}
+using engine::testing::LogHas;
 
 struct RaceTest : RunnerTest {
     RaceTest() { MainController::levelCount = 9; }

@@ -6,6 +6,7 @@
 
 #include "platform/core/debug.h"
 #include "platform/core/mathf.h"
+#include "tests/platform/core/log_has.h"
 #include "tests/platform/nav/nav_fixture.h"
 
 namespace engine::test {
@@ -30,10 +31,7 @@ TEST_F(NavBuild, NothingWalkableBuildsNothingAndSaysSo) {
     NavMeshSurface* surface = AddSurface();
     Frame();
     EXPECT_FALSE(surface->isBuilt());
-    bool logged = false;
-    for (const std::string& line : Debug::Lines())
-        if (line.find("NavMesh build failed") != std::string::npos) logged = true;
-    EXPECT_TRUE(logged);
+    EXPECT_TRUE(testing::LogHas("NavMesh build failed"));
 }
 
 // A floor next to a far-flung piece: the grid would overflow or take all the
@@ -60,10 +58,7 @@ TEST_F(NavBuild, GeometryTooFarOutBuildsNothingAndSaysSo) {
         NavMeshSurface* surface = scene.CreateObject("surface")->AddComponent<NavMeshSurface>();
         scene.Frame(1.0 / 60.0);
         EXPECT_FALSE(surface->isBuilt()) << c.name;
-        bool logged = false;
-        for (const std::string& line : Debug::Lines())
-            if (line.find(std::string("NavMesh build failed: ") + c.why) != std::string::npos) logged = true;
-        EXPECT_TRUE(logged) << c.name;
+        EXPECT_TRUE(testing::LogHas(std::string("NavMesh build failed: ") + c.why)) << c.name;
     }
 }
 
