@@ -73,7 +73,8 @@ void Autopilot::Steer() {
         return;
     }
     engine::Transform* t = player->transform();
-    float dx = steeringPlan_.DragPixels(t->position(), t->forward(), player->rotateSpeed);
+    float dx = steeringPlan_.DragPixels(t->position(), t->forward(), player->rotateSpeed,
+                                        ControllerPlayer::SteeringFrames(), engine::Screen::width());
     float x = steerAt_.x + dx;
     if (x < w * kSteerMargin || x > w * (1 - kSteerMargin)) {
         // Out of room: lift the finger (she stops turning) and put it back in the middle next frame.

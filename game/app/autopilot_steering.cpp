@@ -26,7 +26,8 @@ float AutopilotSteering::YawTo(Vector3 forward, Vector3 to) {
     return std::atan2(cross, Vector3::Dot(f, d)) * engine::Mathf::Rad2Deg;
 }
 
-float AutopilotSteering::DragPixels(Vector3 position, Vector3 forward, float rotateSpeed) {
+float AutopilotSteering::DragPixels(Vector3 position, Vector3 forward, float rotateSpeed, float frames,
+                                     int screenWidth) {
     auto flatDistance = [](Vector3 a, Vector3 b) { return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z}); };
     // Pass points that are close or already behind her along the track.
     while (next_ + 1 < points_.size()) {
@@ -37,13 +38,18 @@ float AutopilotSteering::DragPixels(Vector3 position, Vector3 forward, float rot
         ++next_;
     }
     if (points_.empty()) return 0;
-    float turn = std::clamp(YawTo(forward, points_[next_] - position) * kTurnGain, -kMaxTurn, kMaxTurn);
+    // Pixels that give one degree of drag per sixtieth of a second over this frame.
+    float perDegree = (101 - rotateSpeed) * frames * static_cast<float>(screenWidth) / kTunedScreenWidth;
+    // The gain and the cap are per sixtieth of a second, so the bot turns as
+    // fast at any frame rate.
+    float share = std::min(1.0f, kTurnGain * frames);
+    float turn = std::clamp(YawTo(forward, points_[next_] - position) * share / frames, -kMaxTurn, kMaxTurn);
     if (std::fabs(turn) < kDeadZoneTurn) {
         wiggle_ = !wiggle_;
-        float pixels = kRestingTurn * (101 - rotateSpeed);
+        float pixels = kRestingTurn * perDegree;
         return wiggle_ ? pixels : -pixels;
     }
-    return turn * (101 - rotateSpeed);
+    return turn * perDegree;
 }
 
 }  // namespace game

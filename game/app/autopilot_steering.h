@@ -1,7 +1,7 @@
 // How the bot steers the bride: which point of the track it heads for and
 // how far it drags its finger this frame to turn her toward it. The drag
-// turns her by pixels ÷ (101 − rotateSpeed) degrees every frame until the
-// finger moves again, so the bot moves its finger a little every frame.
+// sets her turn rate, in degrees per sixtieth of a second, until the finger
+// moves again, so the bot moves its finger a little every frame.
 #pragma once
 
 #include <vector>
@@ -21,15 +21,18 @@ public:
     bool hasTrack() const { return !points_.empty(); }
 
     // The horizontal drag in pixels for this frame, for a bride at `position`
-    // facing `forward` with that steering sensitivity.
-    float DragPixels(engine::Vector3 position, engine::Vector3 forward, float rotateSpeed);
+    // facing `forward` with that steering sensitivity, over a frame of
+    // `frames` sixtieths of a second on a screen `screenWidth` pixels wide.
+    float DragPixels(engine::Vector3 position, engine::Vector3 forward, float rotateSpeed, float frames,
+                     int screenWidth);
 
     // Degrees to turn (positive: to her right) from `forward` toward `to`, on the ground plane.
     static float YawTo(engine::Vector3 forward, engine::Vector3 to);
 
     static constexpr float kReachDistance = 1.5f;  // a point this close counts as passed
-    static constexpr float kTurnGain = 0.2f;       // share of the heading error turned per frame
-    static constexpr float kMaxTurn = 3;           // degrees per frame
+    static constexpr float kTurnGain = 0.2f;       // share of the heading error turned per 1/60 s
+    static constexpr float kMaxTurn = 3;           // degrees per 1/60 s
+    static constexpr float kTunedScreenWidth = 540;
     static constexpr float kDeadZoneTurn = 0.12f;  // below this, hold course
     static constexpr float kRestingTurn = 0.05f;   // degrees: moves the finger without turning her
 

@@ -9,6 +9,7 @@
 #include "game/flow/show.h"
 #include "platform/anim/animator.h"
 #include "platform/core/mathf.h"
+#include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/physics/character_controller.h"
 
@@ -82,10 +83,28 @@ void ControllerPlayer::Update() {
     ReadDrag();
 }
 
+float ControllerPlayer::SteeringFrames() {
+    // Real time: the finger moves in real time, and a paused game (time
+    // scale 0) still reads it.
+    float dt = engine::Time::unscaledDeltaTime();
+    return dt > 0 ? dt * kSteeringFrameRate : 1;
+}
+
+float ControllerPlayer::DragDegrees(float pixels, float frames, float rotateSpeed, int screenWidth) {
+    // The same share of the screen's width turns her as far on any screen,
+    // as far as it does on the 540-pixel-wide window; and the drag is a rate,
+    // degrees per sixtieth of a second, so the same swipe turns her as far
+    // at any frame rate. At 60 fps on that window this is pixels ÷ (101 − rotateSpeed).
+    float width = screenWidth > 0 ? static_cast<float>(screenWidth) : kSteeringScreenWidth;
+    return pixels * (kSteeringScreenWidth / width) / frames / (101 - rotateSpeed);
+}
+
 void ControllerPlayer::ReadDrag() {
     if (engine::Input::touchCount() > 0) {
         touch = engine::Input::GetTouch(0);
-        if (touch.phase == engine::TouchPhase::Moved) movementForce.x = touch.deltaPosition.x / (101 - rotateSpeed);
+        if (touch.phase == engine::TouchPhase::Moved)
+            movementForce.x =
+                DragDegrees(touch.deltaPosition.x, SteeringFrames(), rotateSpeed, engine::Screen::width());
     }
     if (engine::Input::GetMouseButtonUp(0)) {
         movementForce = engine::Vector2::zero();
@@ -103,7 +122,9 @@ void ControllerPlayer::ReadDrag() {
 void ControllerPlayer::Rotate() {
     engine::Transform* t = transform();
     Vector3 e = t->localEulerAngles();
-    e.y += movementForce.x;  // per frame, not scaled by frame time
+    // The drag's rate over this frame's share of a sixtieth of a second:
+    // exactly the drag per frame at 60 fps.
+    e.y += movementForce.x * SteeringFrames();
     currentRotation = e;
     t->SetLocalEulerAngles(e);
 }
@@ -111,8 +132,9 @@ void ControllerPlayer::Rotate() {
 void ControllerPlayer::RotateFly() {
     engine::Transform* t = transform();
     Vector3 e = t->localEulerAngles();
-    e.y += 2 * movementForce.x;
-    e.x -= 2 * movementForce.y;
+    float frames = SteeringFrames();
+    e.y += 2 * movementForce.x * frames;
+    e.x -= 2 * movementForce.y * frames;
     currentRotation = e;
     t->SetLocalEulerAngles(e);
 }

@@ -56,6 +56,14 @@ public:
     static constexpr float kSmoothing = 2;
     static constexpr float kTargetTurn = 0.75f;
     static constexpr float kWinLevelEndDelay = 0.5f, kWinCompleteDelay = 4;
+    // Steering is tuned on a 540-pixel-wide screen at 60 frames a second.
+    static constexpr float kSteeringScreenWidth = 540, kSteeringFrameRate = 60;
+
+    // Degrees per sixtieth of a second for a horizontal drag of `pixels` over
+    // a frame that lasted `frames` sixtieths of a second.
+    static float DragDegrees(float pixels, float frames, float rotateSpeed, int screenWidth);
+    // This frame's real length in sixtieths of a second.
+    static float SteeringFrames();
 
     void Awake() override;
     void Update() override;

@@ -26,18 +26,18 @@ TEST(AutopilotSteering, TurnsTowardThePointAheadAndHoldsCourseOnIt) {
     ASSERT_TRUE(steering.hasTrack());
 
     // The point ahead is to her right: drag right, as far as the turn limit allows.
-    float drag = steering.DragPixels({0, 0, 0}, {0, 0, 1}, 90);
+    float drag = steering.DragPixels({0, 0, 0}, {0, 0, 1}, 90, 1, 540);
     EXPECT_GT(drag, 0);
     EXPECT_LE(drag, AutopilotSteering::kMaxTurn * 11 + 1e-3f);
     // Heading straight at it: the finger moves, but by less than the turning threshold.
     Vector3 at{4, 0, 2};
     for (int i = 0; i < 2; ++i) {
-        float hold = steering.DragPixels(at, {0, 0, 1}, 90);
+        float hold = steering.DragPixels(at, {0, 0, 1}, 90, 1, 540);
         EXPECT_LT(std::abs(hold) / 11, 0.1f);
         EXPECT_NE(hold, 0);
     }
     // Past the first point she heads for the second, on her left.
-    float next = steering.DragPixels({0, 0, 15}, {0, 0, 1}, 90);
+    float next = steering.DragPixels({0, 0, 15}, {0, 0, 1}, 90, 1, 540);
     EXPECT_LT(next, 0);
 }
 
