@@ -68,6 +68,7 @@ engine::RunLimits Limits(const AppOptions& o, RunWatch& watch) {
     engine::RunLimits limits;
     if (o.frames) limits.frames = *o.frames;
     if (o.seconds) limits.seconds = *o.seconds;
+    limits.frameTime = o.frameTime;
     limits.afterFrame = [&watch] { return watch.AfterFrame(); };
     return limits;
 }

@@ -16,7 +16,7 @@ namespace {
 constexpr engine::PointerId kFinger{99, 0};  // the bot's own finger, apart from scripted ones
 constexpr engine::PointerId kSteeringFinger{99, 1};
 // Where the steering finger rests, as screen fractions (lower middle, clear of the buttons).
-constexpr float kSteerX = 0.5f, kSteerY = 0.25f, kSteerMargin = 0.1f;
+constexpr float kSteerX = 0.5f, kSteerY = 0.25f, kSteerMargin = 0.1f, kSteerSide = 0.3f;
 }  // namespace
 
 const std::vector<std::string>& Autopilot::ButtonsInOrder() {
@@ -54,6 +54,7 @@ bool Autopilot::TapFirst(const std::vector<std::string>& names, double now) {
 
 void Autopilot::LiftSteeringFinger() {
     if (!steering_) return;
+    steeringPlan_.FingerLifted();
     input_.PointerUp(kSteeringFinger, steerAt_);
     steering_ = false;
 }
@@ -67,7 +68,10 @@ void Autopilot::Steer() {
     }
     float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
     if (!steering_) {
-        steerAt_ = {w * kSteerX, h * kSteerY};
+        // Back down on the side away from the last turn, with the most room for the next drag that way.
+        float side = lastDrag_ > 0 ? -kSteerSide : lastDrag_ < 0 ? kSteerSide : 0;
+        steerAt_ = {w * (kSteerX + side), h * kSteerY};
+        steeringPlan_.FingerLifted();
         input_.PointerDown(kSteeringFinger, steerAt_);
         steering_ = true;
         return;
@@ -75,6 +79,8 @@ void Autopilot::Steer() {
     engine::Transform* t = player->transform();
     float dx = steeringPlan_.DragPixels(t->position(), t->forward(), player->rotateSpeed,
                                         ControllerPlayer::SteeringFrames(), engine::Screen::width());
+    if (dx == 0) return;  // the resting finger keeps her turning
+    lastDrag_ = dx;
     float x = steerAt_.x + dx;
     if (x < w * kSteerMargin || x > w * (1 - kSteerMargin)) {
         // Out of room: lift the finger (she stops turning) and put it back in the middle next frame.
@@ -105,6 +111,7 @@ void Autopilot::AfterFrame() {
         return;
     }
     LiftSteeringFinger();
+    lastDrag_ = 0;
     if (now - lastTapAt_ < kPauseBetweenTaps) return;
     TapFirst(ButtonsInOrder(), now);
 }

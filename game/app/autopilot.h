@@ -45,6 +45,7 @@ private:
     engine::Vector2 lastPosition_;
     bool steering_ = false;
     engine::Vector2 steerAt_;
+    float lastDrag_ = 0;  // pixels of the last steering drag, 0 at a race's start
     // The scene load whose track the steering has read. A new scene's bride may
     // sit where the last one's was, so her address does not tell scenes apart.
     int trackLoad_ = -1;

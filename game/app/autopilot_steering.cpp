@@ -45,10 +45,16 @@ float AutopilotSteering::DragPixels(Vector3 position, Vector3 forward, float rot
     float share = std::min(1.0f, kTurnGain * frames);
     float turn = std::clamp(YawTo(forward, points_[next_] - position) * share / frames, -kMaxTurn, kMaxTurn);
     if (std::fabs(turn) < kDeadZoneTurn) {
+        // Hold course: a drag below the dead zone, unless the last one already was.
+        if (std::fabs(lastTurn_) < kDeadZoneTurn) return 0;
         wiggle_ = !wiggle_;
-        float pixels = kRestingTurn * perDegree;
-        return wiggle_ ? pixels : -pixels;
+        lastTurn_ = wiggle_ ? kRestingTurn : -kRestingTurn;
+        return lastTurn_ * perDegree;
     }
+    // A resting finger keeps her turning at the last drag's rate: while
+    // that is close to what is wanted, rest and save the screen's room.
+    if (std::fabs(turn - lastTurn_) <= kHoldTolerance) return 0;
+    lastTurn_ = turn;
     return turn * perDegree;
 }
 

@@ -1,7 +1,7 @@
 // How the bot steers the bride: which point of the track it heads for and
 // how far it drags its finger this frame to turn her toward it. The drag
 // sets her turn rate, in degrees per sixtieth of a second, until the finger
-// moves again, so the bot moves its finger a little every frame.
+// moves again, so the bot moves its finger only when it wants another rate.
 #pragma once
 
 #include <vector>
@@ -26,6 +26,9 @@ public:
     float DragPixels(engine::Vector3 position, engine::Vector3 forward, float rotateSpeed, float frames,
                      int screenWidth);
 
+    // The finger was lifted (or put down afresh): she turns no more.
+    void FingerLifted() { lastTurn_ = 0; }
+
     // Degrees to turn (positive: to her right) from `forward` toward `to`, on the ground plane.
     static float YawTo(engine::Vector3 forward, engine::Vector3 to);
 
@@ -35,11 +38,13 @@ public:
     static constexpr float kTunedScreenWidth = 540;
     static constexpr float kDeadZoneTurn = 0.12f;  // below this, hold course
     static constexpr float kRestingTurn = 0.05f;   // degrees: moves the finger without turning her
+    static constexpr float kHoldTolerance = 0.2f;  // degrees per 1/60 s: close enough to rest the finger
 
 private:
     std::vector<engine::Vector3> points_;
     size_t next_ = 0;
     bool wiggle_ = false;
+    float lastTurn_ = 0;  // the turn rate the last drag set
 };
 
 }  // namespace game

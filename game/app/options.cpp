@@ -27,6 +27,7 @@ engine::CommandLine Declare() {
     cl.Add("--autopilot", "", "a bot plays through the real input: taps start, next after a win, retry after a loss");
     cl.Add("--levels", "N", "end the run after N level results");
     cl.Add("--report", "FILE", "write a JSON report of the run at exit");
+    cl.Add("--frame-time", "S", "the fixed frame time of a headless run, in seconds (default 1/60; 0.05 is 20 fps)");
     cl.Add("--clock-start", "MS", "the wall clock of a headless run at its start, in ms since 1970");
     return cl;
 }
@@ -60,12 +61,19 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     o.seconds = cl.Number("--seconds");
     if (auto at = cl.Number("--at")) o.screenshotAt = *at;
     if (auto start = cl.Integer("--clock-start")) o.clockStartMs = *start;
+    auto frameTime = cl.Number("--frame-time");
     o.autopilot = cl.Has("--autopilot");
     o.levels = cl.Integer("--levels");
     if (!cl.error().empty()) return Fail(cl.error());
     if ((o.frames && *o.frames < 0) || (o.seconds && *o.seconds < 0) || o.screenshotAt < 0)
         return Fail("--frames, --seconds and --at take values of 0 or more");
     if (o.levels && *o.levels < 1) return Fail("--levels takes 1 or more");
+    if (frameTime) {
+        // Past a third of a second the engine caps the frame anyway.
+        if (!(*frameTime >= 0.001 && *frameTime <= 1.0 / 3.0))
+            return Fail("--frame-time takes seconds from 0.001 to 0.333");
+        o.frameTime = *frameTime;
+    }
     if (auto size = cl.Value("--window")) {
         if (!engine::ParseWindowSize(*size, o.windowWidth, o.windowHeight))
             return Fail("--window needs WxH, not '" + *size + "'");

@@ -27,6 +27,7 @@ struct AppOptions {
     bool autopilot = false;
     std::optional<long long> levels;           // end the run after this many level results
     std::optional<std::string> report;         // the run's JSON report, written at exit
+    double frameTime = 1.0 / 60.0;             // headless runs: the fixed real frame time
     long long clockStartMs = 1767225600000LL;  // 2026-01-01 00:00 UTC: headless runs start here
 };
 

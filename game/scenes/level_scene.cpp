@@ -4,6 +4,8 @@
 
 #include "game/flow/level.h"
 #include "game/flow/level_controller.h"
+#include "game/flow/ranking_bar.h"
+#include "game/runners/controller_player.h"
 #include "game/flow/rewarding_system.h"
 #include "game/flow/standings.h"
 #include "game/flow/trigger_events.h"
@@ -50,8 +52,11 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     scene.screen = BuildLevelScreen(file.isBonusLevel, file.isSwipeControl);
     scene.runners = BuildLevelRunners(file, scene.world);
     scene.race = BuildRaceScreen(scene.screen);
+    // The progress bar measures the player's bride: without her its markers never move.
+    if (scene.race.rankingBar) scene.race.rankingBar->player = scene.runners.player;
     scene.rivals = BuildLevelRivals(file, scene.world, scene.runners.player, scene.screen.levelController);
     scene.wallet = BuildWalletScreen(scene.screen, file.diamonds.links);
+    StackScreenLayers(scene.screen);
     scene.diamonds = BuildLevelDiamonds(file, scene.world);
     BuildBouquetLane(file);
     // The standings' reward row shows what the reward display computed.

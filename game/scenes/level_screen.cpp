@@ -62,15 +62,20 @@ LevelScreen BuildLevelScreen(bool isBonusLevel, bool isSwipeControl) {
     GameObject* canvas = ui::Canvas(n::kCanvas);
     engine::Transform* root = canvas->transform();
 
-    // Level number at the top: a pink badge, "Level N" under it, the name field below.
-    GameObject* badge = ui::Element(root, "LevelBadge", kTop, {0, -90}, {190, 190});
+    // The level's identity before the race: a pink badge with the number,
+    // "Level N" under it, the name field below. The start tap hides them
+    // (they are the start area's `progress`), so the race and the result
+    // panels have the top of the screen to themselves.
+    GameObject* info = ui::FullScreen(root, "LevelInfo");
+    GameObject* badge = ui::Element(info->transform(), "LevelBadge", kTop, {0, -60}, {170, 170});
     auto* badgeImage = badge->AddComponent<engine::UIImage>();
     badgeImage->sprite = engine::UIArt::Circle();
     badgeImage->color = engine::UIArt::kPink;
-    lc->currentLevelTxt = ui::Label(badge->transform(), "LevelNumber", "1", 96, kCentre, {0, 0}, {190, 190});
-    lc->levelCountTxt = ui::Label(root, "LevelCountText", "Level 1", 64, kTop, {0, -300}, {700, 90});
+    lc->currentLevelTxt = ui::Label(badge->transform(), "LevelNumber", "1", 86, kCentre, {0, 0}, {170, 170});
+    lc->levelCountTxt =
+        ui::Label(info->transform(), "LevelCountText", "Level 1", 60, kTop, {0, -245}, {700, 80});
 
-    GameObject* nameObject = ui::Element(root, "NameField", kTop, {0, -410}, {560, 110});
+    GameObject* nameObject = ui::Element(info->transform(), "NameField", kTop, {0, -345}, {520, 100});
     ui::Panel(nameObject);
     auto* field = nameObject->AddComponent<engine::InputField>();
     field->textComponent = ui::Label(nameObject->transform(), "NameText", "", 52, kCentre, {0, 0}, {500, 100});
@@ -88,14 +93,16 @@ LevelScreen BuildLevelScreen(bool isBonusLevel, bool isSwipeControl) {
     lc->progressionPanel = progression;
     uic->progressionPanel = progression;
 
-    // The start area takes a tap anywhere in the lower part of the screen.
-    GameObject* startObject = ui::Element(root, n::kStartArea, kBottom, {0, 0}, {1080, 1250});
+    // The start area takes a tap anywhere in the lower part of the screen,
+    // below the name field even on a squat (3:4) screen.
+    GameObject* startObject = ui::Element(root, n::kStartArea, kBottom, {0, 0}, {1080, 980});
     auto* touch = startObject->AddComponent<TouchDown>();
     auto* catcher = startObject->AddComponent<engine::UIImage>();
     catcher->color = engine::Color::clear();
     startObject->AddComponent<engine::Button>()->onClick.AddListener([touch] { touch->StartGame(); });
     touch->isSwipeControl = isSwipeControl;
     touch->progression = progression;
+    touch->progress = info;
     // The prompt and the two start buttons go away together at the tap.
     GameObject* prompt = ui::FullScreen(startObject->transform(), "TapPrompt");
     touch->thisChild = prompt;
@@ -109,8 +116,9 @@ LevelScreen BuildLevelScreen(bool isBonusLevel, bool isSwipeControl) {
             touch->StartGame();
         })->gameObject();
 
+    // Beside the start button, low enough to clear the level bar on a squat screen.
     touch->shopButton =
-        ui::BigButton(root, n::kShopButton, "SHOP", false, {0, 0}, {50, 780}, {240, 150}, {})->gameObject();
+        ui::BigButton(root, n::kShopButton, "SHOP", false, {0, 0}, {30, 320}, {180, 150}, {})->gameObject();
 
     GameObject* countdown = Hidden(ui::Element(root, n::kCountdown, kCentre, {0, 200}, {700, 420}));
     auto* countdownLabel = countdown->AddComponent<CountdownLabel>();
@@ -122,25 +130,25 @@ LevelScreen BuildLevelScreen(bool isBonusLevel, bool isSwipeControl) {
     lc->bg = Hidden(ui::FullScreen(root, n::kResultBackground));
     ui::Shade(lc->bg, 0.45f);
 
-    GameObject* complete = Hidden(ui::Element(root, n::kLevelCompleted, kCentre, {0, -60}, {940, 1000}));
+    GameObject* complete = Hidden(ui::Element(root, n::kLevelCompleted, kBottom, kResultPanelAt, kResultPanelSize));
     ui::Panel(complete);
     engine::Text* title =
-        ui::Label(complete->transform(), "CompleteTitle", "LEVEL COMPLETE!", 92, kTop, {0, -70}, {900, 160});
+        ui::Label(complete->transform(), "CompleteTitle", "LEVEL COMPLETE!", 88, kTop, {0, -40}, {900, 140});
     title->color = engine::UIArt::kPink;
     title->outlineColor = engine::Color::white();
     lc->claimx3_BTN = Hidden(
-        ui::BigButton(complete->transform(), n::kClaimx3Button, "CLAIM x3", true, kBottom, {0, 330}, {720, 190}, {})
+        ui::BigButton(complete->transform(), n::kClaimx3Button, "CLAIM x3", true, kBottom, {0, 195}, {720, 160}, {})
             ->gameObject());
-    ui::BigButton(complete->transform(), n::kNextButton, "NEXT", false, kBottom, {0, 100}, {560, 170},
+    ui::BigButton(complete->transform(), n::kNextButton, "NEXT", false, kBottom, {0, 30}, {560, 150},
                   [lc] { lc->NextLevel(); });
     lc->levelCompleted = complete;
 
-    GameObject* fail = Hidden(ui::Element(root, n::kLevelFail, kCentre, {0, -60}, {940, 1000}));
+    GameObject* fail = Hidden(ui::Element(root, n::kLevelFail, kBottom, kResultPanelAt, kResultPanelSize));
     ui::Panel(fail);
-    lc->loseTxt = ui::Label(fail->transform(), "LoseText", "LEVEL FAILED", 92, kTop, {0, -70}, {900, 160});
+    lc->loseTxt = ui::Label(fail->transform(), "LoseText", "LEVEL FAILED", 88, kTop, {0, -40}, {900, 140});
     lc->loseTxt->color = engine::UIArt::kPink;
     lc->loseTxt->outlineColor = engine::Color::white();
-    ui::BigButton(fail->transform(), n::kRetryButton, "RETRY", true, kBottom, {0, 100}, {560, 170},
+    ui::BigButton(fail->transform(), n::kRetryButton, "RETRY", true, kBottom, {0, 30}, {560, 150},
                   [lc] { lc->TryAgain(); });
     lc->levelFail = fail;
 

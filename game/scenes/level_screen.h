@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/vector.h"
+
 namespace engine {
 class GameObject;
 }
@@ -37,6 +39,11 @@ inline constexpr const char* kLevelFail = "LevelFail";
 inline constexpr const char* kRetryButton = "RetryButton";
 inline constexpr const char* kProgression = "Progression";
 }  // namespace screen_names
+
+// The result panels stand at the bottom of the screen, below the level bar
+// and the standings, which the result shows above them: the panel's top is
+// 880 units up, under the standings' bottom even on a 3:4 screen (1440 units tall).
+inline constexpr engine::Vector2 kResultPanelAt{0, 40}, kResultPanelSize{940, 840};
 
 // Every object name of the level screen that scene events may aim at.
 const std::vector<std::string>& LevelScreenNames();

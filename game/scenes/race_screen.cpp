@@ -25,65 +25,70 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kLeft{0, 0.5f};
-constexpr float kBarWidth = 760, kBarHeight = 34;
+// The progress bar runs under the settings button and the diamond counter,
+// across the screen, on a dark track so it reads over sky and track alike.
+constexpr float kBarWidth = 800, kBarHeight = 40, kBarY = -225;
+constexpr engine::Color kTrack(0.16f, 0.06f, 0.14f, 0.55f);
 
 GameObject* Hidden(GameObject* o) {
     o->SetActive(false);
     return o;
 }
 
-engine::UIImage* Filled(GameObject* o, engine::Color colour, float amount) {
+engine::UIImage* Picture(GameObject* o, engine::SpritePtr sprite, engine::Color colour) {
     auto* image = o->AddComponent<engine::UIImage>();
-    image->sprite = engine::UIArt::RoundedPanel();
+    image->sprite = std::move(sprite);
+    image->color = colour;
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::UIImage* Filled(GameObject* o, engine::Color colour, float amount) {
+    auto* image = Picture(o, engine::UIArt::RoundedPanel(), colour);
     image->type = engine::UIImage::Type::Filled;
     image->fillMethod = engine::UIImage::FillMethod::Horizontal;
-    image->color = colour;
     image->SetFillAmount(amount);
     return image;
 }
 
+// A disc with a white ring, so it stands out from the fill behind it.
 engine::RectTransform* Marker(engine::Transform* bar, const std::string& name, engine::Color colour) {
-    GameObject* o = ui::Element(bar, name, kCentre, {-kBarWidth / 2, 0}, {60, 60});
-    auto* dot = o->AddComponent<engine::UIImage>();
-    dot->sprite = engine::UIArt::Circle();
-    dot->color = colour;
+    GameObject* o = ui::Element(bar, name, kCentre, {-kBarWidth / 2, 0}, {72, 72});
+    Picture(o, engine::UIArt::Circle(), engine::Color::white());
+    Picture(ui::Element(o->transform(), name + "Dot", kCentre, {0, 0}, {54, 54}), engine::UIArt::Circle(), colour);
     return o->GetComponent<engine::RectTransform>();
 }
 
 RankingBar* BuildRankingBar(engine::Transform* root, LevelController* lc) {
-    GameObject* barObject = Hidden(ui::Element(root, "RankingBar", kTop, {0, -40}, {kBarWidth, kBarHeight}));
+    GameObject* barObject = Hidden(ui::Element(root, "RankingBar", kTop, {0, kBarY}, {kBarWidth, kBarHeight}));
     auto* bar = barObject->AddComponent<RankingBar>();
-    auto* back = barObject->AddComponent<engine::UIImage>();
-    back->sprite = engine::UIArt::RoundedPanel();
-    back->color = engine::UIArt::kLightPink;
+    Picture(barObject, engine::UIArt::Bar(), kTrack)->type = engine::UIImage::Type::Sliced;
     bar->refRect = barObject->GetComponent<engine::RectTransform>();
     bar->fillImage2 =
         Filled(ui::Element(barObject->transform(), "LeaderFill", kCentre, {0, 0}, {kBarWidth, kBarHeight}),
-               engine::Color(0.55f, 0.55f, 0.6f), 0);
+               engine::Color(1, 0.88f, 0.55f), 0);
     bar->fillImage = Filled(ui::Element(barObject->transform(), "PlayerFill", kCentre, {0, 0}, {kBarWidth, kBarHeight}),
                             engine::UIArt::kPink, 0);
-    bar->firstRectTransform = Marker(barObject->transform(), "FirstMarker", engine::Color(1, 0.8f, 0.2f));
+    bar->firstRectTransform = Marker(barObject->transform(), "FirstMarker", engine::UIArt::kGold);
     bar->secondRectTransform = Marker(barObject->transform(), "SecondMarker", engine::UIArt::kPink);
     bar->firstRectTransform->gameObject()->SetActive(false);
     bar->secondRectTransform->gameObject()->SetActive(false);
     bar->levelController = lc;
-    // The place sits under the bar's right end, below the diamond and bouquet counters.
-    lc->rankTxt =
-        ui::Label(barObject->transform(), "RankText", "4th", 72, kCentre, {kBarWidth / 2 - 70, -330}, {220, 100});
+    // The place sits at the right edge, under the diamond and bouquet counters.
+    lc->rankTxt = ui::Label(barObject->transform(), "RankText", "4th", 72, kCentre, {390, -235}, {220, 100});
     return bar;
 }
 
 Standings* BuildStandings(engine::Transform* root) {
     // A small panel in the top left corner, below the settings button and
-    // clear of the player's name tag: it stays on screen during the race.
+    // the progress bar: it stays on screen during the race, and the result
+    // panels stand below it.
     constexpr float kRow = 46, kTop = 69;
-    GameObject* panel = Hidden(ui::Element(root, "Standings", {0, 1}, {24, -200}, {330, 210}));
+    GameObject* panel = Hidden(ui::Element(root, "Standings", {0, 1}, {24, -330}, {330, 210}));
     ui::Panel(panel);
     auto* standings = panel->AddComponent<Standings>();
     GameObject* highlight = ui::Element(panel->transform(), "Highlight", kCentre, {0, kTop}, {300, 44});
-    auto* glow = highlight->AddComponent<engine::UIImage>();
-    glow->sprite = engine::UIArt::RoundedPanel();
-    glow->color = engine::UIArt::kLightPink;
+    Picture(highlight, engine::UIArt::RoundedPanel(), engine::UIArt::kLightPink);
     standings->animator = panel->AddComponent<engine::Animator>(engine::AnimatorControllers::Standings(kRow));
     for (int k = 0; k < 4; ++k) {
         float y = kTop - kRow * k;
@@ -98,31 +103,42 @@ Standings* BuildStandings(engine::Transform* root) {
     return standings;
 }
 
+// One slot of the level bar: an empty white circle with a pink ring and a
+// pink number, and over it the pink disc of a reached slot.
+void LevelSlot(LevelBar* bar, int s) {
+    engine::Transform* parent = bar->levelBarObj->transform();
+    const float x = -360 + 180.0f * s;
+    const std::string k = std::to_string(s + 1);
+    GameObject* ring = ui::Element(parent, "LevelSlotRing" + k, kCentre, {x, 0}, {104, 104});
+    Picture(ring, engine::UIArt::Circle(), engine::UIArt::kPink);
+    Picture(ui::Element(ring->transform(), "LevelSlotEmpty" + k, kCentre, {0, 0}, {84, 84}), engine::UIArt::Circle(),
+            engine::Color::white());
+    bar->lvlTexts1[s] = ui::Label(parent, "LevelSlot" + k, "", 44, kCentre, {x, 0}, {104, 104});
+    bar->lvlTexts1[s]->color = engine::UIArt::kPink;
+    bar->lvlTexts1[s]->outlineWidth = 0;
+    GameObject* reached = Hidden(ui::Element(parent, "LevelSlotReached" + k, kCentre, {x, 0}, {104, 104}));
+    Picture(reached, engine::UIArt::Circle(), engine::UIArt::kPink);
+    bar->lvlTexts2[s] = ui::Label(reached->transform(), "LevelSlotText" + k, "", 44, kCentre, {0, 0}, {104, 104});
+}
+
 LevelBar* BuildLevelBar(engine::Transform* root) {
-    GameObject* barObject = ui::Element(root, "LevelBar", kTop, {0, -560}, {800, 120});
+    // Before the race it stands under the name field; at the level's end
+    // (`targetTransform`) under the settings button and the diamond counter.
+    GameObject* barObject = ui::Element(root, "LevelBar", kTop, {0, -480}, {800, 120});
     auto* bar = barObject->AddComponent<LevelBar>();
     bar->levelBarObj = barObject;
     // The bonus variant is live once the build holds the bonus scene; until
     // then a bonus slot would send the player to a scene that is not there.
     bar->isNoBonus = !engine::World::Current().scenes().Has(MainController::kBonusScene);
+    Picture(ui::Element(barObject->transform(), "LevelBarTrack", kCentre, {0, 0}, {740, 36}), engine::UIArt::Bar(),
+            kTrack)
+        ->type = engine::UIImage::Type::Sliced;
     bar->fillImage = Filled(ui::Element(barObject->transform(), "LevelBarFill", kCentre, {0, 0}, {720, 26}),
                             engine::UIArt::kPink, 0);
-    for (int s = 0; s < 5; ++s) {
-        float x = -360 + 180.0f * s;
-        bar->lvlTexts1[s] =
-            ui::Label(barObject->transform(), "LevelSlot" + std::to_string(s + 1), "", 44, kCentre, {x, 0}, {110, 110});
-        GameObject* reached = Hidden(ui::Element(barObject->transform(), "LevelSlotReached" + std::to_string(s + 1),
-                                                 kCentre, {x, 0}, {110, 110}));
-        auto* disc = reached->AddComponent<engine::UIImage>();
-        disc->sprite = engine::UIArt::Circle();
-        disc->color = engine::UIArt::kPink;
-        bar->lvlTexts2[s] = ui::Label(reached->transform(), "LevelSlotText" + std::to_string(s + 1), "", 44, kCentre,
-                                      {0, 0}, {110, 110});
-    }
+    for (int s = 0; s < 5; ++s) LevelSlot(bar, s);
     bar->levelIcons[0] = ui::Element(barObject->transform(), "BouquetIcon", kLeft, {830, 0}, {70, 70});
     bar->levelIcons[1] = ui::Element(barObject->transform(), "BonusIcon", kLeft, {830, 0}, {70, 70});
-    // At the level's end the bar stands above the result panels.
-    bar->targetTransform = ui::Element(root, "LevelBarEnd", kTop, {0, -260}, {10, 10})->transform();
+    bar->targetTransform = ui::Element(root, "LevelBarEnd", kTop, {0, -190}, {10, 10})->transform();
     return bar;
 }
 

@@ -26,6 +26,8 @@ namespace {
 
 constexpr Vector2 kTopLeft{0, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f}, kLeft{0, 0.5f}, kRight{1, 0.5f};
 constexpr int kSlots = 4;
+// Rows of the result panels, from the panel's centre.
+constexpr float kSlotsY = 145, kRewardY = 10;
 
 GameObject* Hidden(GameObject* o) {
     o->SetActive(false);
@@ -178,18 +180,18 @@ SettingsController* BuildSettings(Transform* root, UIController* uic, const std:
 }
 
 RewardingSystem* BuildRewards(Transform* root, LevelController* lc) {
-    GameObject* display = Hidden(ui::FullScreen(root, n::kRewardingSystem));
+    // Over both panels, in their rectangle: the slots under the title, and the boost at their right.
+    GameObject* display = Hidden(ui::Element(root, n::kRewardingSystem, {0.5f, 0}, kResultPanelAt, kResultPanelSize));
     auto* rewards = display->AddComponent<RewardingSystem>();
-    // Over both panels, under their titles: the slots, and the boost at their right.
-    rewards->pickUpUIItems = SlotRow(display->transform(), "ResultSlot", 155, -100);
+    rewards->pickUpUIItems = SlotRow(display->transform(), "ResultSlot", kSlotsY, -100);
     rewards->boostPercentageText =
-        ui::Label(display->transform(), n::kBoostText, "%0 Boost", 52, kCentre, {320, 155}, {260, 90});
+        ui::Label(display->transform(), n::kBoostText, "%0 Boost", 52, kCentre, {320, kSlotsY}, {260, 90});
 
     Transform* complete = lc->levelCompleted ? lc->levelCompleted->transform() : root;
-    rewards->normalAmount = RewardRow(complete, "NormalReward", n::kNormalAmount, {0, 90}, 110);
+    rewards->normalAmount = RewardRow(complete, "NormalReward", n::kNormalAmount, {0, kRewardY}, 110);
     // The tripled reward rides on the claim button as a badge, shown with it.
     if (lc->claimx3_BTN) {
-        GameObject* badge = ui::Element(lc->claimx3_BTN->transform(), "XReward", kTopRight, {20, 40}, {240, 84});
+        GameObject* badge = ui::Element(lc->claimx3_BTN->transform(), "XReward", kTopRight, {20, 20}, {240, 84});
         auto* back = badge->AddComponent<engine::UIImage>();
         back->sprite = engine::UIArt::Bar();
         back->type = engine::UIImage::Type::Sliced;
@@ -202,9 +204,13 @@ RewardingSystem* BuildRewards(Transform* root, LevelController* lc) {
     }
 
     Transform* fail = lc->levelFail ? lc->levelFail->transform() : root;
-    rewards->failNormalAmount = RewardRow(fail, "FailReward", n::kFailNormalAmount, {0, 90}, 110);
-    rewards->failMultMoney = RewardRow(fail, "FailMultReward", n::kFailMultMoney, {0, -70}, 90, "x3");
-    rewards->skipMoney = RewardRow(fail, "SkipReward", n::kSkipMoney, {0, -180}, 90, "SKIP");
+    rewards->failNormalAmount = RewardRow(fail, "FailReward", n::kFailNormalAmount, {0, kRewardY}, 110);
+    // The tripled and the skip offers become buttons with the rewarded videos;
+    // until those are wired, rows that only look like offers stay hidden.
+    rewards->failMultMoney = RewardRow(fail, "FailMultReward", n::kFailMultMoney, {0, -100}, 90, "x3");
+    rewards->skipMoney = RewardRow(fail, "SkipReward", n::kSkipMoney, {0, -210}, 90, "SKIP");
+    Hidden(rewards->failMultMoney->transform()->parent()->gameObject());
+    Hidden(rewards->skipMoney->transform()->parent()->gameObject());
     return rewards;
 }
 
@@ -220,14 +226,18 @@ WalletScreen BuildWalletScreen(const LevelScreen& screen, const std::vector<WebL
     // The wallet reads the stored total when it wakes, so its counters exist first.
     engine::Text* diamonds =
         Counter(root, n::kDiamondCounter, n::kDiamondText, engine::UIArt::Diamond(), kTopRight, {-40, -60}, {300, 110});
+    // Under the progress bar, which runs below the diamonds.
     engine::Text* bouquets = Counter(root, n::kBouquetCounter, n::kBouquetText, engine::UIArt::Bouquet(), kTopRight,
-                                     {-40, -190}, {300, 110});
+                                     {-40, -300}, {300, 110});
     Hidden(bouquets->transform()->parent()->gameObject());
     out.collector = world.CreateObject(n::kItemCollector)->AddComponent<ItemCollector>();
     out.collector->diamondText = diamonds;
     out.collector->bouqetText = bouquets;
 
-    GameObject* barObject = ui::Element(root, n::kPickUpsBar, {0.5f, 1}, {0, -520}, {560, 130});
+    // Part of the in-race display, which the result hides: the result's own
+    // slots stand on the panel.
+    Transform* progression = lc->progressionPanel ? lc->progressionPanel->transform() : root;
+    GameObject* barObject = ui::Element(progression, n::kPickUpsBar, {0.5f, 1}, {0, -560}, {560, 130});
     out.pickUpsBar = barObject->AddComponent<PickUpsBar>();
     out.pickUpsBar->pickUpUIItems = SlotRow(barObject->transform(), "PickUpSlot", 0, 0);
 
@@ -240,6 +250,15 @@ WalletScreen BuildWalletScreen(const LevelScreen& screen, const std::vector<WebL
     uic->pickUpsBar = out.pickUpsBar;
     uic->rewardingSystem = out.rewardingSystem;
     return out;
+}
+
+void StackScreenLayers(const LevelScreen& screen) {
+    if (!screen.canvas) return;
+    Transform* root = screen.canvas->transform();
+    for (const char* name :
+         {screen_names::kResultBackground, "LevelBar", "Standings", n::kDiamondCounter, screen_names::kLevelCompleted,
+          screen_names::kLevelFail, n::kRewardingSystem, screen_names::kInstruction, n::kSettingsPanel})
+        if (Transform* t = root->Find(name)) t->SetSiblingIndex(root->childCount() - 1);
 }
 
 }  // namespace game

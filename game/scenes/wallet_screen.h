@@ -53,4 +53,11 @@ struct WalletScreen {
 // of `links`.
 WalletScreen BuildWalletScreen(const LevelScreen& screen, const std::vector<WebLinkSpec>& links);
 
+// Once every part of the screen is built, puts the modal layers in drawing
+// order over the rest: the result's shade dims the race display and the
+// start screen; the level bar, the standings and the diamond counter, which
+// the result shows, stand over that shade with the panels; the instruction
+// and the settings dim everything, the result included.
+void StackScreenLayers(const LevelScreen& screen);
+
 }  // namespace game

@@ -1,5 +1,5 @@
 // The two ways to run the frame loop: headless at a fixed real frame time
-// of 1/60 s (reproducible frame for frame), and in a window in real time.
+// (1/60 s unless asked otherwise; reproducible frame for frame), and in a window in real time.
 #pragma once
 
 #include <cstdint>
@@ -11,14 +11,17 @@ namespace engine {
 
 class World;
 
+inline constexpr double kHeadlessFrameTime = 1.0 / 60.0;
+
 struct RunLimits {
     std::optional<int64_t> frames;   // stop after this many frames
     std::optional<double> seconds;   // stop after this much real time
     // Called after every frame; returning false ends the run.
     std::function<bool()> afterFrame;
+    // The fixed real frame time of a headless run: a slower or faster
+    // phone, frame for frame reproducible.
+    double frameTime = kHeadlessFrameTime;
 };
-
-inline constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 
 // Returns the number of frames run.
 int64_t RunHeadless(World& world, const RunLimits& limits);

@@ -221,6 +221,24 @@ TEST_F(ScenarioTest, AnAutopilotRunPlaysTheLevelSequenceAndWraps) {
     EXPECT_EQ(stored.GetInt("diamondCount"), paid);
 }
 
+// A slow phone: at 20 frames a second the same bot, through the same input
+// path, wins the shipped levels as it does at 60.
+TEST_F(ScenarioTest, AtTwentyFramesASecondTheAutopilotStillWinsTheShippedLevels) {
+    fs::path report = root / "report.json";
+    Outcome r = Start({"--headless", "--data-dir", data.string(), "--autopilot", "--frame-time", "0.05", "--levels",
+                       "15", "--seconds", "1500", "--report", report.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    JsonValue rep = Report(report);
+    std::vector<int> scenes;
+    for (const JsonValue& e : rep.Find("results")->items()) {
+        EXPECT_EQ(e.Find("outcome")->stringValue(), "complete") << "scene " << e.Find("scene")->intValue();
+        scenes.push_back(static_cast<int>(e.Find("scene")->intValue()));
+    }
+    EXPECT_EQ(scenes, (std::vector<int>{1, 2, 3, 4, 28, 5, 6, 7, 8, 28, 9, 10, 11, 12, 28}));
+    // A twentieth of a second a frame: a third of the frames for the same time.
+    EXPECT_NEAR(rep.Find("frames")->realValue(), rep.Find("seconds")->realValue() * 20, 2);
+}
+
 TEST_F(ScenarioTest, ScriptedPressesReachButtonsByName) {
     fs::path input = root / "input.json", report = root / "report.json";
     ASSERT_TRUE(engine::Files::WriteAllText(input.string(),
@@ -249,7 +267,11 @@ TEST_F(ScenarioTest, AnInvalidLevelFileStopsTheGameWithOneLine) {
 }
 
 TEST_F(ScenarioTest, BadOptionsGiveUsageAndStatusTwo) {
-    for (std::vector<std::string> args : {std::vector<std::string>{"--levels", "0"}, {"--bogus"}, {"--ads", "maybe"}}) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--levels", "0"},
+                                          {"--bogus"},
+                                          {"--ads", "maybe"},
+                                          {"--frame-time", "0"},
+                                          {"--frame-time", "1"}}) {
         Outcome r = Start(args);
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_NE(r.err.find("--autopilot"), std::string::npos) << "usage follows the error";
