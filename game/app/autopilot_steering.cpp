@@ -42,8 +42,11 @@ float AutopilotSteering::DragPixels(Vector3 position, Vector3 forward, float rot
     float perDegree = (101 - rotateSpeed) * frames * static_cast<float>(screenWidth) / kTunedScreenWidth;
     // The gain and the cap are per sixtieth of a second, so the bot turns as
     // fast at any frame rate.
-    float share = std::min(1.0f, kTurnGain * frames);
-    float turn = std::clamp(YawTo(forward, points_[next_] - position) * share / frames, -kMaxTurn, kMaxTurn);
+    float share = 1 - std::pow(1 - kTurnGain, frames);
+    // The drag made now turns her only from the frame after next; the next
+    // frame still turns her at the last rate, so that much is already on its way.
+    float error = YawTo(forward, points_[next_] - position) - lastTurn_ * frames;
+    float turn = std::clamp(error * share / frames, -kMaxTurn, kMaxTurn);
     if (std::fabs(turn) < kDeadZoneTurn) {
         // Hold course: a drag below the dead zone, unless the last one already was.
         if (std::fabs(lastTurn_) < kDeadZoneTurn) return 0;

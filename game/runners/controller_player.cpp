@@ -53,7 +53,8 @@ void ControllerPlayer::Update() {
     float dt = engine::Time::deltaTime();
     engine::Transform* t = transform();
     if (isControl) {
-        if (cc && cc->isGrounded()) {
+        const bool airborne = !(cc && cc->isGrounded());
+        if (!airborne) {
             if (DoGroundNormal) GroundNormal();
             SetShown(flyParticle, false);
             if (animator) animator->SetBool("isFalling", false);
@@ -70,7 +71,12 @@ void ControllerPlayer::Update() {
             vSpeed = vSpeed - currentGravity * dt;
             if (animator) animator->SetBool("isFalling", true);
         }
-        tempMove = Vector3(t->forward().x, vSpeed, flying ? currentSpeed * kFlightSpeedFactor : currentSpeed);
+        // Her arc through the air is the one a 60 fps frame gives, at any
+        // frame rate: a longer frame would otherwise drop her lower and
+        // shorter over a gap (each frame's step falls behind the true arc by
+        // half a frame of gravity).
+        float arc = airborne ? currentGravity * (dt - dt / SteeringFrames()) / 2 : 0;
+        tempMove = Vector3(t->forward().x, vSpeed + arc, flying ? currentSpeed * kFlightSpeedFactor : currentSpeed);
         moveVector = t->rotation() * tempMove;
         if (cc) cc->Move(moveVector * dt);
         Quaternion r = t->rotation();
