@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/common/run_state.h"
 #include "game/flow/level_controller.h"
 #include "platform/core/debug.h"
 #include "platform/scene/world.h"
@@ -11,7 +12,7 @@
 
 namespace game {
 
-int MainController::levelCount = 0;
+int& MainController::levelCount = RunState::Current().levelCount;
 
 std::string MainController::ProgressText(float progress) {
     return "%" + std::to_string(static_cast<int>(std::trunc(progress * 100.0f)));

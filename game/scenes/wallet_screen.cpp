@@ -1,8 +1,8 @@
 #include "game/scenes/wallet_screen.h"
 
+#include "game/common/ui_controller.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/rewarding_system.h"
-#include "game/flow/ui_controller.h"
 #include "game/pickups/item_collector.h"
 #include "game/pickups/pick_up_ui_item.h"
 #include "game/pickups/pick_ups_bar.h"
