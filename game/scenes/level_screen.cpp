@@ -1,6 +1,10 @@
 #include "game/scenes/level_screen.h"
 
+<<<<<<< HEAD
 #include "game/common/ui_controller.h"
+=======
+#include "game/art/ui/ui_art.h"
+>>>>>>> main
 #include "game/flow/level_controller.h"
 #include "game/flow/touch_down.h"
 #include "game/scenes/countdown_label.h"
@@ -10,7 +14,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_art.h"
 #include "platform/ui/ui_image.h"
 
 namespace game {

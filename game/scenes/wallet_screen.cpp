@@ -1,6 +1,10 @@
 #include "game/scenes/wallet_screen.h"
 
+<<<<<<< HEAD
 #include "game/common/ui_controller.h"
+=======
+#include "game/art/ui/ui_art.h"
+>>>>>>> main
 #include "game/flow/level_controller.h"
 #include "game/flow/rewarding_system.h"
 #include "game/persistence/stored_keys.h"
@@ -12,7 +16,6 @@
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_art.h"
 #include "platform/ui/ui_image.h"
 
 namespace game {

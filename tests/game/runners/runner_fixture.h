@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/app/app_start.h"
+#include "game/art/anim/animator_controllers.h"
 #include "game/common/level_result.h"
 #include "game/common/ui_controller.h"
 #include "game/flow/level_controller.h"
@@ -19,7 +20,6 @@
 #include "game/services/sdk_first_init.h"
 #include "game/settings/sfx_manager.h"
 #include "platform/anim/animator.h"
-#include "platform/anim/animator_controllers.h"
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
 #include "platform/input/input_module.h"
