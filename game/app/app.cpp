@@ -12,10 +12,12 @@
 #include "game/app/validate_levels.h"
 #include "game/art/ui/ui_art.h"
 #include "game/flow/level_controller.h"
+#include "game/scenes/physics_layers.h"
 #include "game/scenes/scene_catalog.h"
 #include "game/services/sdk_first_init.h"
 #include "game/showcase/showcase.h"
 #include "platform/app/loop.h"
+#include "platform/app/process.h"
 #include "platform/app/window.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/debug.h"
@@ -85,7 +87,7 @@ int Finish(const AppOptions& o, const RunRecorder& recorder) {
 int RunApp(const AppOptions& o) {
     if (o.validateLevels) {
         PlaytestSettings play;
-        play.program = RunningProgram();
+        play.program = engine::RunningProgram();
         play.contentDir = ContentDir();
         if (play.program.empty()) return CannotStart("cannot find this program to play the levels with");
         return ValidateLevels(play, std::cout, std::cerr);
@@ -114,8 +116,8 @@ int RunApp(const AppOptions& o) {
     std::optional<engine::InputScript> script;
     if (o.inputScript) {
         auto loaded = engine::InputScript::Load(*o.inputScript);
-        if (!loaded.ok()) return CannotStart("bad input script " + *o.inputScript + ": " + loaded.error);
-        script = std::move(loaded.script);
+        if (!loaded.ok()) return CannotStart("bad input script " + *o.inputScript + ": " + loaded.error());
+        script = std::move(*loaded);
     }
 
     engine::World world;
@@ -147,6 +149,7 @@ int RunApp(const AppOptions& o) {
     if (o.autopilot) autopilot.emplace(world, input);
     RunWatch watch{recorder, autopilot ? &*autopilot : nullptr, o, renderer};
 
+    SetUpPhysicsLayers();
     RegisterScenes(world, *levels);
     RegisterShowcase(world);
     if (o.bonusDue) LevelController::loadBonusLevel = true;
