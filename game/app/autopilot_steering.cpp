@@ -27,7 +27,7 @@ float AutopilotSteering::YawTo(Vector3 forward, Vector3 to) {
 }
 
 float AutopilotSteering::DragPixels(Vector3 position, Vector3 forward, float rotateSpeed, float frames,
-                                     int screenWidth) {
+                                    int screenWidth) {
     auto flatDistance = [](Vector3 a, Vector3 b) { return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z}); };
     // Pass points that are close or already behind her along the track.
     while (next_ + 1 < points_.size()) {

@@ -2,6 +2,7 @@
 
 #include "game/common/ui_controller.h"
 #include "game/runners/controller.h"
+#include "game/runners/hit_feedback.h"
 #include "platform/anim/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -21,6 +22,7 @@ void ObstacleController::OnTriggerEnter(engine::Collider* other) {
     auto* runner = other->gameObject()->GetComponent<Controller>();
     if (!runner || runner->IsRival()) return;
     if (uIController && uIController->haptic) uIController->haptic->PlaySuccess();
+    FeelObstacleHit();
     if (runner->animator) runner->animator->SetTrigger("ObstacleHit");
     runner->SetSlowObstacle();
     if (col) col->isTrigger = false;

@@ -3,6 +3,7 @@
 #include "game/common/level_context.h"
 #include "game/common/ui_controller.h"
 #include "game/runners/controller_player.h"
+#include "game/runners/hit_feedback.h"
 #include "platform/anim/animator.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -31,6 +32,7 @@ void ObstacleControllerForce::OnTriggerEnter(engine::Collider* other) {
     auto* runner = other->gameObject()->GetComponent<Controller>();
     if (!runner || runner->IsRival()) return;
     if (uIController && uIController->haptic) uIController->haptic->PlaySuccess();
+    FeelObstacleHit();
     switch (obstacleType) {
         case ObstacleType::Rigidbody:
             if (anim) anim->SetEnabled(false);

@@ -11,8 +11,8 @@
 #include "game/common/operation_registry.h"
 #include "game/runners/controller_type.h"
 #include "game/scenes/level_file_diamonds.h"
-#include "platform/core/vector.h"
 #include "platform/core/status.h"
+#include "platform/core/vector.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "game/art/models/horse.h"
 #include "game/art/particles/particle_presets.h"
 #include "game/camera/ab_test_controller.h"
+#include "game/camera/camera_shake.h"
 #include "game/camera/player_camera_target.h"
 #include "game/camera/simple_follow_cam.h"
 #include "game/flow/level_controller.h"
@@ -127,6 +128,7 @@ SimpleFollowCam* BuildFollowCamera(const LevelFile& file, const LevelWorld& worl
     follow->playerTarget = anchor->transform();
     follow->diamondTarget = Child("DiamondTarget", world.camera, {0, -1.2f, 3})->transform();
     player->groundDetection->camFollow = follow;
+    world.camera->AddComponent<CameraShake>();  // an obstacle hit shakes it
     return follow;
 }
 

@@ -5,10 +5,11 @@
 #include "game/flow/level.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/ranking_bar.h"
-#include "game/runners/controller_player.h"
 #include "game/flow/rewarding_system.h"
 #include "game/flow/standings.h"
 #include "game/flow/trigger_events.h"
+#include "game/runners/controller_player.h"
+#include "game/scenes/celebration_screen.h"
 #include "game/scenes/level_bouquet_lane.h"
 #include "game/scenes/level_runners.h"
 #include "game/scenes/services_prefab.h"
@@ -56,6 +57,7 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     if (scene.race.rankingBar) scene.race.rankingBar->player = scene.runners.player;
     scene.rivals = BuildLevelRivals(file, scene.world, scene.runners.player, scene.screen.levelController);
     scene.wallet = BuildWalletScreen(scene.screen, file.diamonds.links);
+    BuildCelebration(scene.screen, scene.wallet, scene.runners.player);
     StackScreenLayers(scene.screen);
     scene.diamonds = BuildLevelDiamonds(file, scene.world);
     BuildBouquetLane(file);

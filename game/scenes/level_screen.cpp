@@ -72,8 +72,7 @@ LevelScreen BuildLevelScreen(bool isBonusLevel, bool isSwipeControl) {
     badgeImage->sprite = engine::UIArt::Circle();
     badgeImage->color = engine::UIArt::kPink;
     lc->currentLevelTxt = ui::Label(badge->transform(), "LevelNumber", "1", 86, kCentre, {0, 0}, {170, 170});
-    lc->levelCountTxt =
-        ui::Label(info->transform(), "LevelCountText", "Level 1", 60, kTop, {0, -245}, {700, 80});
+    lc->levelCountTxt = ui::Label(info->transform(), "LevelCountText", "Level 1", 60, kTop, {0, -245}, {700, 80});
 
     GameObject* nameObject = ui::Element(info->transform(), "NameField", kTop, {0, -345}, {520, 100});
     ui::Panel(nameObject);

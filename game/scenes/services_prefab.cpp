@@ -24,7 +24,8 @@ engine::GameObject* BuildServices() {
     sfx->musicPlayer = player;
     namespace c = engine::clips;
     sfx->musicClips = {Clip(c::kRaceMusic), Clip(c::kStartTune), Clip(c::kBonusMusic)};
-    sfx->sfx = {Clip(c::kSquelch), Clip(c::kBump), Clip(c::kSplash)};
+    sfx->sfx = {Clip(c::kSquelch), Clip(c::kBump), Clip(c::kSplash), Clip(c::kCrash),
+                Clip(c::kFanfare), Clip(c::kCoin), Clip(c::kSigh)};
 
     world.CreateObject("ConfigDebug")->AddComponent<ConfigDebug>();
     world.CreateObject("SdkFirstInit")->AddComponent<SdkFirstInit>();

@@ -14,8 +14,8 @@ class World;
 inline constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 
 struct RunLimits {
-    std::optional<int64_t> frames;   // stop after this many frames
-    std::optional<double> seconds;   // stop after this much real time
+    std::optional<int64_t> frames;  // stop after this many frames
+    std::optional<double> seconds;  // stop after this much real time
     // Called after every frame; returning false ends the run.
     std::function<bool()> afterFrame;
     // The fixed real frame time of a headless run: a slower or faster

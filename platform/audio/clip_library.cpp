@@ -25,6 +25,10 @@ ClipLibrary::ClipLibrary() {
     add(clips::kSplash, effects::Splash(), false);
     add(clips::kClick, effects::Click(), false);
     add(clips::kChime, effects::Chime(), false);
+    add(clips::kCrash, effects::Crash(), false);
+    add(clips::kFanfare, effects::Fanfare(), false);
+    add(clips::kCoin, effects::Coin(), false);
+    add(clips::kSigh, effects::Sigh(), false);
 }
 
 AudioClipRef ClipLibrary::Get(std::string_view name) const {

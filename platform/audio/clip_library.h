@@ -1,7 +1,7 @@
 // The game's sounds by name, synthesised once when first asked for (the
 // whole set takes a few milliseconds). Scenes put them into their clip
 // arrays: music "StartTune", "RaceMusic", "BonusMusic"; effects
-// "Squelch", "Bump", "Splash", "Click", "Chime".
+// "Squelch", "Bump", "Splash", "Click", "Chime", "Crash", "Fanfare", "Coin", "Sigh".
 #pragma once
 
 #include <string>
@@ -21,6 +21,10 @@ inline constexpr std::string_view kBump = "Bump";
 inline constexpr std::string_view kSplash = "Splash";
 inline constexpr std::string_view kClick = "Click";
 inline constexpr std::string_view kChime = "Chime";
+inline constexpr std::string_view kCrash = "Crash";
+inline constexpr std::string_view kFanfare = "Fanfare";
+inline constexpr std::string_view kCoin = "Coin";
+inline constexpr std::string_view kSigh = "Sigh";
 }  // namespace clips
 
 class ClipLibrary {

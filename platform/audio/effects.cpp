@@ -83,4 +83,51 @@ std::vector<float> Chime() {
     return Finish(std::move(bus.samples()), 0.6f);
 }
 
+std::vector<float> Crash() {
+    // A hard knock with a clatter of noise after it: louder and rougher than a bump.
+    synth::Bus bus(Frames(0.45), false);
+    synth::AddKick(bus, 0, 1.0f);
+    synth::Noise noise(11);
+    float band = 0;
+    for (int i = 0; i < Frames(0.35); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        float n = noise.Next();
+        band += 0.6f * (n - band);
+        bus.Add(i, static_cast<float>(0.55 * (n - band) * std::exp(-t * 14.0)));
+    }
+    return Finish(std::move(bus.samples()), 0.85f);
+}
+
+std::vector<float> Fanfare() {
+    // A bright rising arpeggio, C5 E5 G5, landing on a held C6 chord.
+    synth::Bus bus(Frames(1.3), false);
+    const synth::Envelope brass{0.01f, 0.15f, 0.6f, 0.25f};
+    const int notes[] = {72, 76, 79};
+    for (int k = 0; k < 3; ++k)
+        synth::AddTone(bus, 0.11 * k, 0.12, synth::NoteFrequency(notes[k]), 0.5f, synth::Wave::SoftSquare, brass);
+    for (int n : {84, 88, 91})
+        synth::AddTone(bus, 0.33, 0.6, synth::NoteFrequency(n), 0.35f, synth::Wave::SoftSquare, brass);
+    const synth::Envelope bell{0.002f, 0.5f, 0.0f, 0.1f};
+    synth::AddTone(bus, 0.33, 0.5, synth::NoteFrequency(96), 0.3f, synth::Wave::Bell, bell);
+    return Finish(std::move(bus.samples()), 0.7f);
+}
+
+std::vector<float> Coin() {
+    // A short high double ping, for each step of a counting number.
+    synth::Bus bus(Frames(0.15), false);
+    const synth::Envelope ping{0.001f, 0.08f, 0.0f, 0.03f};
+    synth::AddTone(bus, 0.0, 0.05, synth::NoteFrequency(95), 0.5f, synth::Wave::Bell, ping);
+    synth::AddTone(bus, 0.04, 0.06, synth::NoteFrequency(100), 0.5f, synth::Wave::Bell, ping);
+    return Finish(std::move(bus.samples()), 0.45f);
+}
+
+std::vector<float> Sigh() {
+    // Two soft falling notes, G4 to E4: a gentle "oh well".
+    synth::Bus bus(Frames(0.9), false);
+    const synth::Envelope soft{0.04f, 0.2f, 0.5f, 0.3f};
+    synth::AddTone(bus, 0.0, 0.25, synth::NoteFrequency(67), 0.5f, synth::Wave::Triangle, soft);
+    synth::AddTone(bus, 0.28, 0.35, synth::NoteFrequency(64), 0.5f, synth::Wave::Triangle, soft);
+    return Finish(std::move(bus.samples()), 0.5f);
+}
+
 }  // namespace engine::effects

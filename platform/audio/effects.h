@@ -11,5 +11,9 @@ std::vector<float> Bump();     // running into an obstacle
 std::vector<float> Splash();   // falling into the water
 std::vector<float> Click();    // a button press
 std::vector<float> Chime();    // picking something up
+std::vector<float> Crash();    // hitting an obstacle hard
+std::vector<float> Fanfare();  // winning the race
+std::vector<float> Coin();     // a step of a counting reward
+std::vector<float> Sigh();     // losing at the line
 
 }  // namespace engine::effects

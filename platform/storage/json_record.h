@@ -26,8 +26,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/storage/json_value.h"
 #include "platform/core/status.h"
+#include "platform/storage/json_value.h"
 
 namespace engine {
 

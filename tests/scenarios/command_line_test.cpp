@@ -115,7 +115,8 @@ TEST_F(ScenarioTest, AFreshInstallStartsAtLevelOne) {
     std::vector<std::string> timeline;
     for (const JsonValue& e : rep.Find("timeline")->items())
         timeline.push_back(e.Find("what")->stringValue() + " " + e.Find("name")->stringValue());
-    EXPECT_EQ(timeline, (std::vector<std::string>{"scene Main", "scene Level1", "show LevelBar", "show Instruction", "show OkButton"}));
+    EXPECT_EQ(timeline, (std::vector<std::string>{"scene Main", "scene Level1", "show LevelBar", "show Instruction",
+                                                  "show OkButton"}));
     int ab = 0;
     for (const JsonValue& e : rep.Find("events")->items())
         if (e.Find("name") && e.Find("name")->stringValue() == "ab_experiment_group") ++ab;

@@ -170,7 +170,7 @@ ModelData BuildBride(const std::string& skinToneName) {
             BonePart(hairNames[i], MakeHair(f, styles[i]), f.rig, "Head", {hair[i], Palette::Pink}, i == 0));
 
     ModelPart crown = LocalBonePart(Crown, MakeCrown(k), f.rig, "Head", {Palette::Gold, Palette::Pink}, false);
-    crown.localPosition = Vector3{0, 0.44f * k, 0};  // floats over the hair
+    crown.localPosition = Vector3{0, 0.3f * k, 0};  // sits on her hair, clear of the flag pole
     model.parts.push_back(std::move(crown));
     model.parts.push_back(
         SkinnedPart(AngelWings, WingsOnTheirBones(model.skeleton, f), {Color::white(), Palette::Gold}, false));

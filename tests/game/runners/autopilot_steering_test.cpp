@@ -29,13 +29,17 @@ TEST(AutopilotSteering, TurnsTowardThePointAheadAndHoldsCourseOnIt) {
     float drag = steering.DragPixels({0, 0, 0}, {0, 0, 1}, 90, 1, 540);
     EXPECT_GT(drag, 0);
     EXPECT_LE(drag, AutopilotSteering::kMaxTurn * 11 + 1e-3f);
-    // Heading straight at it: the finger moves, but by less than the turning threshold.
+    // Heading straight at it: a few drags bring her turn under the turning
+    // threshold (the turn already under way counted), then the finger rests.
     Vector3 at{4, 0, 2};
-    for (int i = 0; i < 2; ++i) {
-        float hold = steering.DragPixels(at, {0, 0, 1}, 90, 1, 540);
-        EXPECT_LT(std::abs(hold) / 11, 0.1f);
-        EXPECT_NE(hold, 0);
-    }
+    int drags = 0;
+    while (drags < 5 && steering.DragPixels(at, {0, 0, 1}, 90, 1, 540) != 0) ++drags;
+    EXPECT_GT(drags, 0);
+    EXPECT_LT(drags, 5);
+    EXPECT_EQ(steering.DragPixels(at, {0, 0, 1}, 90, 1, 540), 0);
+    // A lifted finger turns her no more; the next drag is made afresh.
+    steering.FingerLifted();
+    EXPECT_EQ(steering.DragPixels(at, {0, 0, 1}, 90, 1, 540), 0);
     // Past the first point she heads for the second, on her left.
     float next = steering.DragPixels({0, 0, 15}, {0, 0, 1}, 90, 1, 540);
     EXPECT_LT(next, 0);

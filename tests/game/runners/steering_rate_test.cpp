@@ -24,8 +24,8 @@ struct SteeringRun : RunnerTest {
         p->rotateSpeed = 90;
         StartRace(p);
         auto script = InputScript::Parse(R"({"events":[{"at":0.5,"drag":)" + drag + "}]}");
-        EXPECT_TRUE(script.ok()) << script.error;
-        input.PlayScript(script.script);
+        EXPECT_TRUE(script.ok()) << script.error();
+        input.PlayScript(script.value());
         auto yaw = [p] {
             float y = p->transform()->eulerAngles().y;
             return y > 180 ? y - 360 : y;
@@ -61,8 +61,8 @@ TEST(SteeringRate, TheSameDragTurnsHerAsFarAtAnyFrameRateAndScreenWidth) {
             for (int fps : {20, 30, 60, 120}) {
                 SteeringRun run;
                 float turn = run.Turn(1.0 / fps, size.width, size.height, d.json);
-                EXPECT_NEAR(turn, d.degrees, 0.02f) << d.name << " at " << fps << " fps on " << size.width << "x"
-                                                    << size.height;
+                EXPECT_NEAR(turn, d.degrees, 0.02f)
+                    << d.name << " at " << fps << " fps on " << size.width << "x" << size.height;
             }
 }
 

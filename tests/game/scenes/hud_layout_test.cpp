@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "game/common/ui_controller.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/ranking_bar.h"
 #include "game/flow/standings.h"
 #include "game/flow/touch_down.h"
-#include "game/flow/ui_controller.h"
 #include "game/scenes/level_scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -101,9 +101,9 @@ std::vector<std::string> With(std::vector<std::string> a, const std::vector<std:
 
 TEST_F(HudLayoutTest, TheStartScreenShowsTheLevelItsNameAndItsBarApart) {
     Enter();
-    ExpectApart("start", With(kCorners, {"LevelInfo/LevelBadge", "LevelInfo/LevelCountText", "LevelInfo/NameField",
-                                         "LevelBar", "ShopButton", "StartArea/TapPrompt/PlayButton2",
-                                         "StartArea/TapPrompt/TapPromptText"}));
+    ExpectApart("start",
+                With(kCorners, {"LevelInfo/LevelBadge", "LevelInfo/LevelCountText", "LevelInfo/NameField", "LevelBar",
+                                "ShopButton", "StartArea/TapPrompt/PlayButton2", "StartArea/TapPrompt/TapPromptText"}));
     // The start area takes taps below the name field, not over it.
     ExpectApart("start", {"LevelInfo/NameField", "StartArea"});
 }
@@ -131,9 +131,9 @@ TEST_F(HudLayoutTest, TheCompletePanelStandsBelowTheLevelBarAndTheStandings) {
     scene.screen.levelController->CompleteLevelSetup();
     Seconds(1.5);  // the triple-reward button is up
     ExpectApart("complete", With(kCorners, {"LevelBar", "Standings", "LevelCompleted"}));
-    ExpectApart("complete panel", {"LevelCompleted/CompleteTitle", "RewardingSystem/BoostText",
-                                   "LevelCompleted/NormalReward", "LevelCompleted/Claimx3Button/XReward",
-                                   "LevelCompleted/NextButton"});
+    ExpectApart("complete panel",
+                {"LevelCompleted/CompleteTitle", "RewardingSystem/BoostText", "LevelCompleted/NormalReward",
+                 "LevelCompleted/Claimx3Button/XReward", "LevelCompleted/NextButton"});
     ExpectApart("complete panel", {"LevelCompleted/Claimx3Button", "LevelCompleted/NormalReward"});
     // Every slot of the level bar, and the reached ones over them.
     std::vector<std::string> slots;
@@ -147,8 +147,8 @@ TEST_F(HudLayoutTest, TheFailPanelStandsBelowTheLevelBarAndTheStandingsWithoutDe
     scene.screen.levelController->FailLevelSetup();
     Seconds(1);  // the standings have popped in
     ExpectApart("fail", With(kCorners, {"LevelBar", "Standings", "LevelFail"}));
-    ExpectApart("fail panel", {"LevelFail/LoseText", "RewardingSystem/BoostText", "LevelFail/FailReward",
-                               "LevelFail/RetryButton"});
+    ExpectApart("fail panel",
+                {"LevelFail/LoseText", "RewardingSystem/BoostText", "LevelFail/FailReward", "LevelFail/RetryButton"});
     // Not buttons yet: hidden rather than shown as labels that do nothing.
     EXPECT_FALSE(scene.screen.canvas->transform()->Find("LevelFail/FailMultReward")->gameObject()->activeSelf());
     EXPECT_FALSE(scene.screen.canvas->transform()->Find("LevelFail/SkipReward")->gameObject()->activeSelf());
