@@ -88,6 +88,10 @@ std::string LevelController::LevelName() const { return currentL ? currentL->lev
 void LevelController::CompleteLevel() {
     if (completed_) return;
     completed_ = true;
+    // The reward, the bonus flag and the level counters are one batch: a
+    // kill halfway must not pay a level it does not record, nor store the
+    // level number without the level's place in the sequence.
+    engine::StoredSettings::Batch batch(engine::StoredSettings::Shared());
     int played = levelIndex;
     if (rewardingSystem) SetShown(rewardingSystem->gameObject(), true);
     SetShown(bg, true);
@@ -136,6 +140,7 @@ engine::Sequence LevelController::AdDelay() {
 void LevelController::GameOver() {
     if (failed_) return;
     failed_ = true;
+    engine::StoredSettings::Batch batch(engine::StoredSettings::Shared());  // the fail step's writes, together
     if (barMain) barMain->ShowLevelBar();
     if (rewardingSystem) SetShown(rewardingSystem->gameObject(), true);
     SetShown(levelFail, true);

@@ -35,6 +35,7 @@ void MainController::Start() {
         LoadScene(selector);
         engine::Debug::Log("Restart Level");
     } else if (LC::currentLevelIndex > levelCount) {
+        engine::StoredSettings::Batch wrap(settings);  // the three counters move to scene 9 together
         settings.SetInt("CurrentLevel", kWrapScene);
         LC::currentLevel = kWrapScene;
         settings.SetInt("CurrentLevelIndex", kWrapScene);

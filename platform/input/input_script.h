@@ -30,7 +30,10 @@ struct InputScript {
     struct Result;
     // A malformed script is an error naming the first fault, never a crash.
     static Result Parse(std::string_view json);
+    // A regular file of at most kMaxBytes.
     static Result Load(const std::string& path);
+
+    static constexpr size_t kMaxBytes = size_t{16} << 20;
 };
 
 struct InputScript::Result {
