@@ -13,6 +13,7 @@
 #include "game/settings/sfx_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/debug.h"
+#include "platform/core/saturating.h"
 #include "platform/core/time.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/analytics.h"
@@ -102,7 +103,7 @@ void LevelController::CompleteLevel() {
     // The score is the reward display's value before this level's reward is computed.
     engine::Analytics::LogLevelComplete(levelIndex, rewardingSystem ? rewardingSystem->diamondCount : 0.0f);
     ComputeReward();
-    levelIndex = levelIndex + 1;
+    levelIndex = engine::SaturatingAdd(levelIndex, 1);
     if (barMain) {
         barMain->ShowLevelBar();
         barMain->LerpNextLevel();
@@ -125,7 +126,7 @@ void LevelController::CompleteLevel() {
     }
     engine::Analytics::LogEvent(eventName, "Level Number: ", engine::JsonValue(number),
                                 "Level Name : ", engine::JsonValue(LevelName()));
-    if (!loadBonusLevel) currentLevelIndex = currentLevelIndex + 1;
+    if (!loadBonusLevel) currentLevelIndex = engine::SaturatingAdd(currentLevelIndex, 1);
     settings.SetInt("LastLevel", lastLevel);
     settings.SetInt("LevelIndex", levelIndex);
     settings.SetInt("CurrentLevelIndex", currentLevelIndex);

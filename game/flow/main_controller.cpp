@@ -28,6 +28,13 @@ void MainController::Start() {
         LC::currentLevelIndex = settings.GetInt("CurrentLevelIndex", 1);
         LC::levelIndex = settings.GetInt("LevelIndex", 1);
     }
+    // Scene 0 is this loading scene, and there are none below it: a stored
+    // position below 1 (a tool, a damaged store) starts the sequence again
+    // rather than loading the loader forever.
+    if (LC::currentLevelIndex < 1) {
+        engine::Debug::Log("CurrentLevelIndex " + std::to_string(LC::currentLevelIndex) + " is below 1; playing from 1");
+        LC::currentLevelIndex = 1;
+    }
     // A due bonus level is played from its own scene, whichever branch runs.
     int selector = LC::loadBonusLevel ? 1 : 0;
     if (LC::restarted) {

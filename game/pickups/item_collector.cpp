@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/flow/show.h"
+#include "platform/core/saturating.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/storage/stored_settings.h"
@@ -20,8 +21,8 @@ void ItemCollector::ShowTotal(int total) {
 }
 
 void ItemCollector::AddDiamond(int value) {
-    levelDiamondCount += value;
-    ShowTotal(globalDiamondCount + levelDiamondCount);
+    levelDiamondCount = engine::SaturatingAdd(levelDiamondCount, value);
+    ShowTotal(engine::SaturatingAdd(globalDiamondCount, levelDiamondCount));
 }
 
 void ItemCollector::ItemBought(int _itemPrice) {
