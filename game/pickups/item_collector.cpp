@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/flow/show.h"
-#include "platform/core/saturating.h"
 #include "game/persistence/stored_keys.h"
+#include "platform/core/saturating.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/storage/stored_settings.h"
