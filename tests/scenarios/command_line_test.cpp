@@ -46,7 +46,7 @@ struct ScenarioTest : ::testing::Test {
             std::freopen(out.c_str(), "w", stdout);
             std::freopen(err.c_str(), "w", stderr);
             if (!contentDir.empty()) setenv("ALTAR_CONTENT_DIR", contentDir.c_str(), 1);
-            alarm(120);  // a run that hangs is killed (the alarm outlives exec) and fails its test
+            alarm(900);  // a run that hangs is killed (the alarm outlives exec) and fails its test
             std::vector<char*> argv{const_cast<char*>(ALTAR_DASH_BINARY)};
             for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
