@@ -208,8 +208,10 @@ TEST(JsonValue, NestingPastTheLimitIsRefusedWhileParsing) {
     auto nested = [](int depth, const char* open, const char* close, bool closed) {
         std::string text;
         for (int i = 0; i < depth; ++i) text += open;
-        if (closed)
+        if (closed) {
+            if (text.back() == ':') text += "0";  // the innermost member's value
             for (int i = 0; i < depth; ++i) text += close;
+        }
         return text;
     };
     const int limit = JsonValue::kMaxDepth + 1;
@@ -223,12 +225,15 @@ TEST(JsonValue, NestingPastTheLimitIsRefusedWhileParsing) {
         {nested(limit + 1, "{\"a\":", "}", true), false},
         {nested(1000000, "[", "]", false), false},  // 1 MB of openers: refused at the limit, never built
         {nested(300000, "{\"k\":[", "]}", true), false},
+        {nested(limit, "{\"k\":[", "]}", true), false},  // objects and arrays count alike
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 12) + "… " + std::to_string(c.text.size()) + " bytes");
         auto parsed = JsonValue::Parse(c.text);
         EXPECT_EQ(parsed.ok(), c.ok);
-        if (!c.ok) EXPECT_NE(parsed.error().find("nested deeper than 200 levels"), std::string::npos) << parsed.error();
+        if (!c.ok) {
+            EXPECT_NE(parsed.error().find("nested deeper than 200 levels"), std::string::npos) << parsed.error();
+        }
     }
     auto deepest = JsonValue::Parse(nested(limit, "[", "]", true));
     ASSERT_TRUE(deepest.ok());
