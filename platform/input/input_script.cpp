@@ -82,40 +82,28 @@ std::string ReadGesture(const JsonValue& e, ScriptedGesture& g) {
 
 }  // namespace
 
-InputScript::Result InputScript::Parse(std::string_view text) {
-    Result r;
+Result<InputScript> InputScript::Parse(std::string_view text) {
     auto parsed = JsonValue::Parse(text);
-    if (!parsed) {
-        r.error = "input script: not valid JSON (" + parsed.error() + ")";
-        return r;
-    }
+    if (!parsed) return Result<InputScript>::Error("input script: not valid JSON (" + parsed.error() + ")");
     const JsonValue& root = *parsed;
     const JsonValue* events = root.isObject() ? root.Find("events") : nullptr;
-    if (!events || !events->isArray()) {
-        r.error = "input script: needs an object with an \"events\" array";
-        return r;
-    }
+    if (!events || !events->isArray())
+        return Result<InputScript>::Error("input script: needs an object with an \"events\" array");
+    InputScript script;
     for (size_t i = 0; i < events->items().size(); ++i) {
         ScriptedGesture g;
-        if (std::string err = ReadGesture(events->items()[i], g); !err.empty()) {
-            r.error = "input script: event " + std::to_string(i) + " " + err;
-            r.script.events.clear();
-            return r;
-        }
-        r.script.events.push_back(std::move(g));
+        if (std::string err = ReadGesture(events->items()[i], g); !err.empty())
+            return Result<InputScript>::Error("input script: event " + std::to_string(i) + " " + err);
+        script.events.push_back(std::move(g));
     }
-    return r;
+    return script;
 }
 
-InputScript::Result InputScript::Load(const std::string& path) {
-    Result r;
+Result<InputScript> InputScript::Load(const std::string& path) {
     // Only a regular file, and only so much: a FIFO would block the start
     // and /dev/zero would never end.
     auto text = Files::ReadAllText(path, kMaxBytes);
-    if (!text) {
-        r.error = "input script: " + text.error();
-        return r;
-    }
+    if (!text) return Result<InputScript>::Error("input script: " + text.error());
     return Parse(*text);
 }
 

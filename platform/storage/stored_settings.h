@@ -12,7 +12,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/storage/status.h"
+#include "platform/core/status.h"
 
 namespace engine {
 
