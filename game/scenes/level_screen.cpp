@@ -1,10 +1,7 @@
 #include "game/scenes/level_screen.h"
 
-<<<<<<< HEAD
-#include "game/common/ui_controller.h"
-=======
 #include "game/art/ui/ui_art.h"
->>>>>>> main
+#include "game/common/ui_controller.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/touch_down.h"
 #include "game/scenes/countdown_label.h"

@@ -1,10 +1,7 @@
 #include "game/scenes/wallet_screen.h"
 
-<<<<<<< HEAD
-#include "game/common/ui_controller.h"
-=======
 #include "game/art/ui/ui_art.h"
->>>>>>> main
+#include "game/common/ui_controller.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/rewarding_system.h"
 #include "game/persistence/stored_keys.h"
