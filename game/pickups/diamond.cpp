@@ -1,5 +1,6 @@
 #include "game/pickups/diamond.h"
 
+#include "game/common/tags.h"
 #include "game/camera/simple_follow_cam.h"
 #include "game/common/level_context.h"
 #include "game/common/show.h"
@@ -27,7 +28,7 @@ void Diamond::ReleaseBurst() {
 void Diamond::OnTriggerEnter(engine::Collider* other) {
     if (!other || active) return;
     engine::GameObject* o = other->gameObject();
-    if (!o->CompareTag("Bridge")) return;
+    if (!o->CompareTag(tags::kBridge)) return;
     auto* runner = o->GetComponent<Controller>();
     if (!runner || runner->IsRival()) return;
     ReleaseBurst();

@@ -1,5 +1,6 @@
 #include "game/scenes/loading_scene.h"
 
+#include "game/common/tags.h"
 #include "game/art/ui/ui_art.h"
 #include "game/flow/main_controller.h"
 #include "game/scenes/services_prefab.h"
@@ -15,7 +16,7 @@ MainController* BuildLoadingScene(int levelCount) {
     engine::World& world = engine::World::Current();
     BuildServices();
     engine::GameObject* cam = world.CreateObject("Main Camera");
-    cam->tag = "MainCamera";
+    cam->tag = tags::kMainCamera;
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = engine::UIArt::kLightPink;
