@@ -114,8 +114,8 @@ int RunApp(const AppOptions& o) {
     std::optional<engine::InputScript> script;
     if (o.inputScript) {
         auto loaded = engine::InputScript::Load(*o.inputScript);
-        if (!loaded.ok()) return CannotStart("bad input script " + *o.inputScript + ": " + loaded.error);
-        script = std::move(loaded.script);
+        if (!loaded.ok()) return CannotStart("bad input script " + *o.inputScript + ": " + loaded.error());
+        script = std::move(*loaded);
     }
 
     engine::World world;
