@@ -1,9 +1,9 @@
 #include "game/pickups/diamond.h"
 
-#include "game/common/tags.h"
 #include "game/camera/simple_follow_cam.h"
 #include "game/common/level_context.h"
 #include "game/common/show.h"
+#include "game/common/tags.h"
 #include "game/common/ui_controller.h"
 #include "game/pickups/item_collector.h"
 #include "game/runners/controller.h"

@@ -1,9 +1,9 @@
 #include "game/runners/controller.h"
 
 #include "game/common/animator_parameters.h"
-#include "game/common/tags.h"
 #include "game/common/level_context.h"
 #include "game/common/show.h"
+#include "game/common/tags.h"
 #include "game/runners/ground_detection.h"
 #include "game/runners/level_end_kiss.h"
 #include "platform/anim/animator.h"

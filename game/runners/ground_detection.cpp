@@ -1,9 +1,9 @@
 #include "game/runners/ground_detection.h"
 
-#include "game/common/tags.h"
 #include "game/camera/simple_follow_cam.h"
 #include "game/common/level_context.h"
 #include "game/common/show.h"
+#include "game/common/tags.h"
 #include "game/common/ui_controller.h"
 #include "game/runners/controller.h"
 #include "game/settings/sfx_manager.h"

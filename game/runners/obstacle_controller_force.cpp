@@ -1,8 +1,8 @@
 #include "game/runners/obstacle_controller_force.h"
 
 #include "game/common/animator_parameters.h"
-#include "game/common/tags.h"
 #include "game/common/level_context.h"
+#include "game/common/tags.h"
 #include "game/common/ui_controller.h"
 #include "game/runners/controller_player.h"
 #include "platform/anim/animator.h"

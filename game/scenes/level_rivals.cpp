@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "game/common/tags.h"
 #include "game/art/anim/animator_controllers.h"
 #include "game/art/models/bride.h"
 #include "game/art/particles/particle_presets.h"
+#include "game/common/tags.h"
 #include "game/finale/crown_rotate.h"
 #include "game/finale/groom.h"
 #include "game/finale/markers.h"

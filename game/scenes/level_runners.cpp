@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/common/tags.h"
 #include "game/art/anim/animator_controllers.h"
 #include "game/art/models/bride.h"
 #include "game/art/models/horse.h"
@@ -11,6 +10,7 @@
 #include "game/camera/ab_test_controller.h"
 #include "game/camera/player_camera_target.h"
 #include "game/camera/simple_follow_cam.h"
+#include "game/common/tags.h"
 #include "game/flow/level_controller.h"
 #include "game/runners/controller_player.h"
 #include "game/runners/ground_detection.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <map>
 
-#include "game/common/tags.h"
 #include "game/art/models/catalogue.h"
 #include "game/art/models/props.h"
+#include "game/common/tags.h"
 #include "game/flow/trigger_events.h"
 #include "platform/core/mathf.h"
 #include "platform/physics/box_collider.h"
@@ -121,7 +121,8 @@ LevelWorld BuildLevelWorld(const LevelFile& level) {
         // A ramp's floor follows its slope, so the runners climb it (and take off from its top).
         GameObject* slope = Node("Slope", {0, p.rise / 2, 0}, piece);
         slope->tag = tags::kFloor;
-        slope->transform()->localRotation = engine::Quaternion::Euler(-std::atan2(p.rise, l) * engine::Mathf::Rad2Deg, 0, 0);
+        slope->transform()->localRotation =
+            engine::Quaternion::Euler(-std::atan2(p.rise, l) * engine::Mathf::Rad2Deg, 0, 0);
         slope->AddComponent<engine::BoxCollider>(Vector3{w, 0.6f, std::hypot(l, p.rise)}, Vector3{0, -0.3f, 0});
     }
 

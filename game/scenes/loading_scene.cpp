@@ -1,7 +1,7 @@
 #include "game/scenes/loading_scene.h"
 
-#include "game/common/tags.h"
 #include "game/art/ui/ui_art.h"
+#include "game/common/tags.h"
 #include "game/flow/main_controller.h"
 #include "game/scenes/services_prefab.h"
 #include "game/scenes/ui_kit.h"

@@ -1,15 +1,15 @@
-#include "game/common/animator_parameters.h"
 #include "game/showcase/showcase.h"
 
 #include <string>
 #include <vector>
 
-#include "game/common/tags.h"
 #include "game/art/anim/animator_controllers.h"
 #include "game/art/models/bride.h"
 #include "game/art/models/catalogue.h"
 #include "game/art/particles/particle_presets.h"
 #include "game/art/ui/ui_art.h"
+#include "game/common/animator_parameters.h"
+#include "game/common/tags.h"
 #include "game/showcase/showcase_motion.h"
 #include "game/showcase/showcase_widgets.h"
 #include "platform/anim/animator.h"
@@ -98,7 +98,9 @@ std::vector<AnimationCycler::Step> BrideSteps() {
         S{"Fall", flags({anim_params::kIsFalling}), {}},
         S{"Fly", flags({anim_params::kIsFlying}), {engine::BrideParts::Veil}},
         S{"Angel", flags({anim_params::kIsRunning, anim_params::kAngel}), {engine::BrideParts::AngelWings}},
-        S{"Helicopter", flags({anim_params::kIsFlying}, {anim_params::kHelicopter}), {engine::BrideParts::HelicopterRotor}},
+        S{"Helicopter",
+          flags({anim_params::kIsFlying}, {anim_params::kHelicopter}),
+          {engine::BrideParts::HelicopterRotor}},
         S{"ObstacleHit", flags({anim_params::kIsRunning}, {anim_params::kObstacleHit}), {}},
         S{"Kiss", flags({}, {anim_params::kKiss}), {engine::BrideParts::Veil}},
         S{"Cry", flags({}, {anim_params::kCry}), {}},
@@ -198,7 +200,8 @@ void BuildPeople(Labels& labels) {
     if (GameObject* b = FindPart(c, "Bouquet")) b->SetActive(true);
 
     // The horse gallops side-on, so the legs read.
-    std::vector<S> horse{S{"Run", set(anim_params::kRun), {}}, S{"Run", set(anim_params::kRun), {}}, S{"Idle", nullptr, {}}};
+    std::vector<S> horse{S{"Run", set(anim_params::kRun), {}}, S{"Run", set(anim_params::kRun), {}},
+                         S{"Idle", nullptr, {}}};
     SpawnPerson("Horse", At(2, -2.0f), engine::AnimatorControllers::Horse(), horse, 0, labels)
         ->transform()
         ->localRotation = engine::Quaternion::Euler(0, 90, 0);

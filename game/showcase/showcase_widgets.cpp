@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/common/animator_parameters.h"
 #include "game/art/anim/animator_controllers.h"
 #include "game/art/ui/ui_art.h"
+#include "game/common/animator_parameters.h"
 #include "game/showcase/showcase_motion.h"
 #include "platform/anim/animator.h"
 #include "platform/scene/world.h"

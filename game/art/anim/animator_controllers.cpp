@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "game/common/animator_parameters.h"
 #include "game/art/anim/procedural_clips.h"
+#include "game/common/animator_parameters.h"
 
 namespace engine::AnimatorControllers {
 

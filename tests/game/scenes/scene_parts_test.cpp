@@ -20,8 +20,8 @@ TEST_F(PartsTest, AMissingPartIsSaidOnceAndAPresentOneIsFound) {
 
     for (int k = 0; k < 3; ++k) EXPECT_EQ(scene_parts::FindPart(bride, "Saddle"), nullptr);
     EXPECT_EQ(scene_parts::FindPart(nullptr, "Saddle"), nullptr);
-    EXPECT_EQ(LogLines(), (std::vector<std::string>{"part Saddle missing below Bride",
-                                                    "part Saddle missing below nothing"}));
+    EXPECT_EQ(LogLines(),
+              (std::vector<std::string>{"part Saddle missing below Bride", "part Saddle missing below nothing"}));
 
     ResetRunState();  // a new run says it again
     EXPECT_EQ(scene_parts::FindPart(bride, "Saddle"), nullptr);
