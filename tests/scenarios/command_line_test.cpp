@@ -135,7 +135,8 @@ TEST_F(ScenarioTest, TheFirstLevelPlaysByTheRemoteValues) {
     Outcome r = Start({"--headless", "--data-dir", data.string(), "--seconds", "2", "--report", report.string()});
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::string> ab;
-    for (const JsonValue& e : Report(report).Find("events")->items())
+    JsonValue rep = Report(report);
+    for (const JsonValue& e : rep.Find("events")->items())
         if (e.Find("name") && e.Find("name")->stringValue() == "ab_experiment_group")
             ab.push_back(e.Find("params")->Dump());
     EXPECT_EQ(ab, (std::vector<std::string>{R"({"obstacle":1})", R"({"fever":2})"}));
