@@ -17,6 +17,7 @@
 #include "game/services/sdk_first_init.h"
 #include "game/showcase/showcase.h"
 #include "platform/app/loop.h"
+#include "platform/app/process.h"
 #include "platform/app/window.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/debug.h"
@@ -85,7 +86,7 @@ int Finish(const AppOptions& o, const RunRecorder& recorder) {
 int RunApp(const AppOptions& o) {
     if (o.validateLevels) {
         PlaytestSettings play;
-        play.program = RunningProgram();
+        play.program = engine::RunningProgram();
         play.contentDir = ContentDir();
         if (play.program.empty()) return CannotStart("cannot find this program to play the levels with");
         return ValidateLevels(play, std::cout, std::cerr);
