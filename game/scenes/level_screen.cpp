@@ -25,8 +25,8 @@ const std::vector<std::string>& LevelScreenNames() {
         n::kStartArea,       n::kPlayButton,    n::kPlayButton2,  n::kShopButton,
         n::kCountdown,       n::kInstruction,   n::kOkButton,     n::kResultBackground,
         n::kLevelCompleted,  n::kClaimx3Button, n::kNextButton,   n::kLevelFail,
-        n::kRetryButton,     n::kProgression,   "LevelNumber",    "LevelCountText",
-        "NameField",         "TapPrompt",       "LoseText",       "InstructionText1",
+        n::kRetryButton,     n::kProgression,   n::kLevelNumber,  n::kLevelCountText,
+        n::kNameField,       n::kTapPrompt,     n::kLoseText,     "InstructionText1",
         "InstructionText2",  "InstructionText3"};
     return names;
 }
@@ -66,15 +66,15 @@ LevelScreen BuildLevelScreen(bool isBonusLevel, bool isSwipeControl) {
     // "Level N" under it, the name field below. The start tap hides them
     // (they are the start area's `progress`), so the race and the result
     // panels have the top of the screen to themselves.
-    GameObject* info = ui::FullScreen(root, "LevelInfo");
+    GameObject* info = ui::FullScreen(root, n::kLevelInfo);
     GameObject* badge = ui::Element(info->transform(), "LevelBadge", kTop, {0, -60}, {170, 170});
     auto* badgeImage = badge->AddComponent<engine::UIImage>();
     badgeImage->sprite = engine::UIArt::Circle();
     badgeImage->color = engine::UIArt::kPink;
-    lc->currentLevelTxt = ui::Label(badge->transform(), "LevelNumber", "1", 86, kCentre, {0, 0}, {170, 170});
-    lc->levelCountTxt = ui::Label(info->transform(), "LevelCountText", "Level 1", 60, kTop, {0, -245}, {700, 80});
+    lc->currentLevelTxt = ui::Label(badge->transform(), n::kLevelNumber, "1", 86, kCentre, {0, 0}, {170, 170});
+    lc->levelCountTxt = ui::Label(info->transform(), n::kLevelCountText, "Level 1", 60, kTop, {0, -245}, {700, 80});
 
-    GameObject* nameObject = ui::Element(info->transform(), "NameField", kTop, {0, -345}, {520, 100});
+    GameObject* nameObject = ui::Element(info->transform(), n::kNameField, kTop, {0, -345}, {520, 100});
     ui::Panel(nameObject);
     auto* field = nameObject->AddComponent<engine::InputField>();
     field->textComponent = ui::Label(nameObject->transform(), "NameText", "", 52, kCentre, {0, 0}, {500, 100});
@@ -103,7 +103,7 @@ LevelScreen BuildLevelScreen(bool isBonusLevel, bool isSwipeControl) {
     touch->progression = progression;
     touch->progress = info;
     // The prompt and the two start buttons go away together at the tap.
-    GameObject* prompt = ui::FullScreen(startObject->transform(), "TapPrompt");
+    GameObject* prompt = ui::FullScreen(startObject->transform(), n::kTapPrompt);
     touch->thisChild = prompt;
     ui::Label(prompt->transform(), "TapPromptText", "TAP TO START", 84, kBottom, {0, 560}, {1000, 130});
     touch->playBtns[0] =
@@ -144,7 +144,7 @@ LevelScreen BuildLevelScreen(bool isBonusLevel, bool isSwipeControl) {
 
     GameObject* fail = Hidden(ui::Element(root, n::kLevelFail, kBottom, kResultPanelAt, kResultPanelSize));
     ui::Panel(fail);
-    lc->loseTxt = ui::Label(fail->transform(), "LoseText", "LEVEL FAILED", 88, kTop, {0, -40}, {900, 140});
+    lc->loseTxt = ui::Label(fail->transform(), n::kLoseText, "LEVEL FAILED", 88, kTop, {0, -40}, {900, 140});
     lc->loseTxt->color = engine::UIArt::kPink;
     lc->loseTxt->outlineColor = engine::Color::white();
     ui::BigButton(fail->transform(), n::kRetryButton, "RETRY", true, kBottom, {0, 30}, {560, 150},

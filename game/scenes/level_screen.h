@@ -38,6 +38,22 @@ inline constexpr const char* kNextButton = "NextButton";
 inline constexpr const char* kLevelFail = "LevelFail";
 inline constexpr const char* kRetryButton = "RetryButton";
 inline constexpr const char* kProgression = "Progression";
+inline constexpr const char* kLevelNumber = "LevelNumber";
+inline constexpr const char* kLevelCountText = "LevelCountText";
+inline constexpr const char* kNameField = "NameField";
+inline constexpr const char* kTapPrompt = "TapPrompt";
+inline constexpr const char* kLoseText = "LoseText";
+// The race screen's panels.
+inline constexpr const char* kStandings = "Standings";
+inline constexpr const char* kLevelBar = "LevelBar";
+inline constexpr const char* kLevelInfo = "LevelInfo";  // the level number and the name field, before the race
+// Panels still to come, whose showing the run's report watches already.
+inline constexpr const char* kUnlockPanel = "UnlockPanel";
+inline constexpr const char* kLimitedOfferPanel = "LimitedOfferPanel";
+// The loading scene.
+inline constexpr const char* kProgressBar = "ProgressBar";
+inline constexpr const char* kProgressFill = "ProgressFill";
+inline constexpr const char* kProgressText = "ProgressText";
 }  // namespace screen_names
 
 // The result panels stand at the bottom of the screen, below the level bar

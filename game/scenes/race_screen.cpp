@@ -10,6 +10,7 @@
 #include "game/flow/ranking_bar.h"
 #include "game/flow/standings.h"
 #include "game/flow/touch_down.h"
+#include "game/scenes/level_screen.h"
 #include "game/scenes/ui_kit.h"
 #include "platform/anim/animator.h"
 #include "platform/scene/world.h"
@@ -84,7 +85,7 @@ Standings* BuildStandings(engine::Transform* root) {
     // the progress bar: it stays on screen during the race, and the result
     // panels stand below it.
     constexpr float kRow = 46, kTop = 69;
-    GameObject* panel = Hidden(ui::Element(root, "Standings", {0, 1}, {24, -330}, {330, 210}));
+    GameObject* panel = Hidden(ui::Element(root, screen_names::kStandings, {0, 1}, {24, -330}, {330, 210}));
     ui::Panel(panel);
     auto* standings = panel->AddComponent<Standings>();
     GameObject* highlight = ui::Element(panel->transform(), "Highlight", kCentre, {0, kTop}, {300, 44});
@@ -124,7 +125,7 @@ void LevelSlot(LevelBar* bar, int s) {
 LevelBar* BuildLevelBar(engine::Transform* root) {
     // Before the race it stands under the name field; at the level's end
     // (`targetTransform`) under the settings button and the diamond counter.
-    GameObject* barObject = ui::Element(root, "LevelBar", kTop, {0, -480}, {800, 120});
+    GameObject* barObject = ui::Element(root, screen_names::kLevelBar, kTop, {0, -480}, {800, 120});
     auto* bar = barObject->AddComponent<LevelBar>();
     bar->levelBarObj = barObject;
     // The bonus variant is live once the build holds the bonus scene; until

@@ -255,9 +255,9 @@ WalletScreen BuildWalletScreen(const LevelScreen& screen, const std::vector<WebL
 void StackScreenLayers(const LevelScreen& screen) {
     if (!screen.canvas) return;
     Transform* root = screen.canvas->transform();
-    for (const char* name :
-         {screen_names::kResultBackground, "LevelBar", "Standings", n::kDiamondCounter, screen_names::kLevelCompleted,
-          screen_names::kLevelFail, n::kRewardingSystem, screen_names::kInstruction, n::kSettingsPanel})
+    for (const char* name : {screen_names::kResultBackground, screen_names::kLevelBar, screen_names::kStandings,
+                             n::kDiamondCounter, screen_names::kLevelCompleted, screen_names::kLevelFail,
+                             n::kRewardingSystem, screen_names::kInstruction, n::kSettingsPanel})
         if (Transform* t = root->Find(name)) t->SetSiblingIndex(root->childCount() - 1);
 }
 
