@@ -82,9 +82,9 @@ void Celebration::ThrowConfetti() {
 
 void Celebration::Update() {
     float dt = engine::Time::deltaTime();
-    if (!finished_ && playerKiss && (playerKiss->walk || playerKiss->cry)) {
+    if (!finished_ && playerKiss && (playerKiss->wonAtLine || playerKiss->lostAtLine)) {
         finished_ = true;
-        if (playerKiss->walk)
+        if (playerKiss->wonAtLine)
             PlayWin();
         else
             PlayLoss();

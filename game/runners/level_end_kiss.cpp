@@ -16,11 +16,13 @@ using engine::Vector3;
 void LevelEndKiss::ActivateKiss() {
     if (controller) controller->finishDistance = 0;
     walk = true;
+    wonAtLine = true;
 }
 
 void LevelEndKiss::ActivateCry() {
     if (controller && !controller->IsRival() && controller->levelController) controller->levelController->LevelEnd();
     cry = true;
+    lostAtLine = true;
 }
 
 void LevelEndKiss::Update() {

@@ -15,6 +15,8 @@ public:
     bool walk = false;
     bool cry = false;
     engine::GameObject* cryPoint = nullptr;  // her own spot, position and rotation
+    // How her race ended at the line, kept after the walks end (the result's moments read it).
+    bool wonAtLine = false, lostAtLine = false;
 
     static constexpr float kKissTurn = 0.4f;  // share of the way per frame
     static constexpr float kCryTurn = 0.4f;   // degrees per frame

@@ -109,7 +109,8 @@ MeshData MakeHair(const PersonFrame& f, HairStyle style) {
             break;
         }
         case HairStyle::ShortMale: {
-            hair.Append(Cap(Vector3::Scale(r, {1.06f, 1.08f, 1.07f}), 5, 32), c + Vector3{0, 0.012f, -0.01f});
+            // Tipped back, so the front stops at the hairline, above his eyes.
+            hair.Append(Cap(Vector3::Scale(r, {1.06f, 1.08f, 1.07f}), 5, -12), c + Vector3{0, 0.02f, -0.01f});
             hair.Append(MakeEllipsoid(Vector3{0.85f, 0.3f, 0.35f} * r.x, 10, 6), at(0.1f, 0.72f, 0.62f),
                         Quaternion::Euler(-30, 0, -8));
             break;
