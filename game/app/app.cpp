@@ -7,6 +7,7 @@
 
 #include "game/app/autopilot.h"
 #include "game/app/content_paths.h"
+#include "game/app/run_profile.h"
 #include "game/app/run_recorder.h"
 #include "game/app/ui_press.h"
 #include "game/app/validate_levels.h"
@@ -49,11 +50,13 @@ int CannotStart(const std::string& why) {
 // and the limits of the run.
 struct RunWatch {
     RunRecorder& recorder;
+    RunProfile* profile;
     Autopilot* autopilot;
     const AppOptions& options;
     const engine::Renderer& renderer;
 
     bool AfterFrame() {
+        if (profile) profile->AfterFrame();
         recorder.AfterFrame();
         if (options.levels && static_cast<long long>(recorder.resultCount()) >= *options.levels) return false;
         if (autopilot) autopilot->AfterFrame();
@@ -71,7 +74,11 @@ engine::RunLimits Limits(const AppOptions& o, RunWatch& watch) {
     return limits;
 }
 
-int Finish(const AppOptions& o, const RunRecorder& recorder) {
+int Finish(const AppOptions& o, const RunRecorder& recorder, const RunProfile* profile) {
+    if (profile) {
+        engine::Status written = profile->Write(*o.profile);
+        if (!written) return CannotStart("cannot write the profile: " + written.error());
+    }
     if (!o.report) return 0;
     engine::Status written = engine::Files::WriteAllText(*o.report, recorder.Report().Dump() + "\n");
     if (!written) return CannotStart("cannot write the report: " + written.error());
@@ -141,9 +148,11 @@ int RunApp(const AppOptions& o) {
     input.SetPressHandler([&world](const std::string& name) { return PressButton(world, name); });
     SdkFirstInit::OnGameStart();
     RunRecorder recorder(world);
+    std::optional<RunProfile> profile;
+    if (o.profile) profile.emplace(world);
     std::optional<Autopilot> autopilot;
     if (o.autopilot) autopilot.emplace(world, input);
-    RunWatch watch{recorder, autopilot ? &*autopilot : nullptr, o, renderer};
+    RunWatch watch{recorder, profile ? &*profile : nullptr, autopilot ? &*autopilot : nullptr, o, renderer};
 
     RegisterScenes(world, *levels);
     RegisterShowcase(world);
@@ -164,7 +173,7 @@ int RunApp(const AppOptions& o) {
             renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
         }
         engine::RunHeadless(world, Limits(o, watch));
-        return Finish(o, recorder);
+        return Finish(o, recorder, profile ? &*profile : nullptr);
     }
 
     engine::Window window;
@@ -187,7 +196,7 @@ int RunApp(const AppOptions& o) {
         return base();
     };
     window.Run(world, limits);
-    return Finish(o, recorder);
+    return Finish(o, recorder, profile ? &*profile : nullptr);
 }
 
 }  // namespace game
