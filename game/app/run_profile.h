@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/scene/frame_profile.h"
-#include "platform/storage/status.h"
+#include "platform/core/status.h"
 
 namespace engine {
 class World;
