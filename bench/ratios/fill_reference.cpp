@@ -9,9 +9,10 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/render/gl.h"
-#include "platform/render/gl_program.h"
 #include "platform/render/offscreen_context.h"
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
 
 namespace {
 
@@ -32,6 +33,28 @@ out vec4 color;
 uniform vec4 uColor;
 void main() { color = uColor; })";
 
+GLuint Stage(GLenum kind, const char* text) {
+    const char* parts[] = {"#version 330 core\n", text};
+    GLuint s = glCreateShader(kind);
+    glShaderSource(s, 2, parts, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    return ok ? s : 0;
+}
+
+GLuint Program() {
+    GLuint v = Stage(GL_VERTEX_SHADER, kVertex), f = Stage(GL_FRAGMENT_SHADER, kFragment);
+    if (!v || !f) return 0;
+    GLuint p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    return ok ? p : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,8 +73,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_ref_fill: no offscreen GL context\n");
         return 1;
     }
-    engine::GlProgram program;
-    if (!program.Build("#version 330 core", kVertex, kFragment, "reference layer")) {
+    GLuint program = Program();
+    if (!program) {
         std::fprintf(stderr, "bench_ref_fill: the shader does not build\n");
         return 1;
     }
@@ -61,8 +84,8 @@ int main(int argc, char** argv) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glViewport(0, 0, width, height);
-    program.Use();
-    GLint color = program.Uniform("uColor");
+    glUseProgram(program);
+    GLint color = glGetUniformLocation(program, "uColor");
     auto frame = [&](int n) {
         glClear(GL_COLOR_BUFFER_BIT);
         for (int i = 0; i < n; ++i) {

@@ -138,6 +138,8 @@ int RunApp(const AppOptions& o) {
     audioSettings.silent = o.headless;
     engine::AudioMixer audio(audioSettings);
     engine::Renderer renderer;
+    // Unless asked, the world's resolution follows the drawable's size.
+    renderer.settings.renderScale = o.renderScale.value_or(0.0f);
     engine::UIModule ui;
     engine::UseEngineInput(ui);
     world.AddModule(&input);

@@ -145,6 +145,27 @@ bool Renderer::Init() {
     return true;
 }
 
+float AutoRenderScale(int width, int height) { return std::min(width, height) >= 1080 ? 0.75f : 1.0f; }
+
+GLuint Renderer::Impl::WorldTarget(int width, int height) {
+    if (worldFbo && worldWidth == width && worldHeight == height) return worldFbo;
+    if (!worldFbo) {
+        glGenFramebuffers(1, &worldFbo);
+        glGenRenderbuffers(1, &worldColor);
+        glGenRenderbuffers(1, &worldDepth);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, worldColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, worldDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, worldFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, worldColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, worldDepth);
+    worldWidth = width;
+    worldHeight = height;
+    return worldFbo;
+}
+
 void Renderer::AddOverlay(OverlaySource* source) {
     if (source && std::find(overlays_.begin(), overlays_.end(), source) == overlays_.end()) overlays_.push_back(source);
 }
@@ -224,13 +245,26 @@ void Renderer::Render() {
     if (!shadowCamera && !cameras.empty()) shadowCamera = cameras.front();
     if (settings.shadows && light && r.shadowStrength > 0 && shadowCamera) RenderShadows(*shadowCamera);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    glViewport(0, 0, w, h);
+    // The world, at the render scale; stretched over the screen when smaller.
+    const float scale = settings.renderScale > 0 ? std::min(settings.renderScale, 1.0f) : AutoRenderScale(w, h);
+    const int ww = std::max(1, static_cast<int>(std::lround(w * scale)));
+    const int wh = std::max(1, static_cast<int>(std::lround(h * scale)));
+    const bool scaled = ww != w || wh != h;
+    glBindFramebuffer(GL_FRAMEBUFFER, scaled ? r.WorldTarget(ww, wh) : static_cast<GLuint>(target));
+    glViewport(0, 0, ww, wh);
     if (cameras.empty()) {
         r.ClearColor(settings.skyHorizon);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (Camera* c : cameras) RenderCamera(*c, w, h);
+    for (Camera* c : cameras) RenderCamera(*c, ww, wh);
+    if (scaled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, r.worldFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+        glBlitFramebuffer(0, 0, ww, wh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        glViewport(0, 0, w, h);
+    }
+    // The overlays at full size: text and icons stay sharp.
     RenderOverlays(w, h);
 
     glBindVertexArray(0);
