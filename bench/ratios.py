@@ -36,6 +36,8 @@ class Bench:
         self.work = tempfile.mkdtemp(prefix="altar-bench-")
         self.env = dict(os.environ, SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null")
         self.xvfb = None
+        usage = subprocess.run([self.game, "--help"], capture_output=True, text=True).stdout
+        self.has_render_scale = "--render-scale" in usage  # an older build draws at full size only
 
     def close(self):
         if self.xvfb:
@@ -97,13 +99,15 @@ def fill_layers(b):
     rows = []
     for w, h, scales in LAYER_SIZES:
         for scale in scales:
+            if scale != 1.0 and not b.has_render_scale:
+                continue
             ratios = []
             for _ in range(b.pairs):
                 ref, _ = b.run_ref("bench_ref_fill", w, h, 8, 12, env=env)
                 shot = os.path.join(b.work, "never.png")
                 options = ["--headless", "--autopilot", "--window", "%dx%d" % (w, h), "--screenshot", shot, "--at",
                            "1000", "--seconds", str(RACE_TO + 0.2)]
-                if scale is not None:
+                if b.has_render_scale:
                     options += ["--render-scale", str(scale)]
                 profile, _, _ = b.run_game(*options, env=env)
                 ratios.append(median_of_race(profile) / ref["cpuUsPerLayer"])
@@ -139,10 +143,13 @@ def simulation(b):
     frames = profile["frames"]
     simulated = len(frames) / 60.0
     in_frames = sum(f[2] for f in frames) / 1e6
+    # The split by system times every call, which slows the frames: a run of its own.
+    split, _, _ = b.run_game("--headless", "--autopilot", "--levels", "1", "--seconds", "120",
+                             env=dict(b.env, ALTAR_PROFILE_SYSTEMS="1"))
     systems = {}
-    for name, us in profile["systemsUs"].items():
+    for name, us in split["systemsUs"].items():
         group = system_of(name)
-        systems[group] = systems.get(group, 0.0) + us / len(frames)
+        systems[group] = systems.get(group, 0.0) + us / len(split["frames"])
     return {"real time x (process)": simulated / wall, "real time x (frames)": simulated / in_frames,
             "us per frame": sum(f[2] for f in frames) / len(frames), "systems": systems, "frames": len(frames)}
 

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <ctime>
 
 #include "game/app/ui_press.h"
@@ -27,7 +28,10 @@ int64_t RunProfile::MonotonicNs() { return ClockNs(CLOCK_MONOTONIC); }
 
 RunProfile::RunProfile(engine::World& world)
     : world_(world), lastCpu_(ClockNs(CLOCK_PROCESS_CPUTIME_ID)), lastWall_(MonotonicNs()) {
-    engine::FrameProfile::Install(&systems_);
+    // Timing every call costs a level of thousands of objects a millisecond
+    // a frame: the split by system is a run of its own.
+    const char* split = std::getenv("ALTAR_PROFILE_SYSTEMS");
+    if (split && *split == '1') engine::FrameProfile::Install(&systems_);
 }
 
 RunProfile::~RunProfile() { engine::FrameProfile::Install(nullptr); }

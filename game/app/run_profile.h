@@ -1,6 +1,7 @@
 // What `make bench` reads of a run (--profile FILE): each frame's process
-// CPU and wall time, the time by system, when the first frame was shown and
-// when the first input could be taken, and the peak memory. Times are
+// CPU and wall time, when the first frame was shown and when the first input
+// could be taken, and the peak memory; with ALTAR_PROFILE_SYSTEMS=1 also the
+// time by system (which slows the frames it splits). Times are
 // CLOCK_MONOTONIC readings, so a caller that notes the clock before starting
 // the program can tell how long start-up took.
 #pragma once
