@@ -23,7 +23,7 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "levels"))
 
 RACE_FROM, RACE_TO = 4.0, 7.0  # the race starts at 3.6 s of an autopilot run
-LAYER_SIZES = [(540, 960, [1.0]), (1080, 1920, [1.0, 0.75]), (1440, 3200, [1.0, 0.75])]
+LAYER_SIZES = [(540, 960, [1.0]), (1080, 1920, [1.0, 0.75])]
 LENGTHS = [1, 2, 4, 8]
 
 

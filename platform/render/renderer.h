@@ -90,6 +90,8 @@ private:
     void DrawMeshes(const struct Matrix4& viewProj, Vector3 eye, bool shadowPass, int layer);
     void RenderParticles(const class Camera& camera, const struct Matrix4& viewProj);
     void RenderOverlays(int width, int height);
+    void RenderWorld(const std::vector<class Camera*>& cameras, int width, int height, unsigned target);
+    void TakeScheduledScreenshot();
 
     std::unique_ptr<Impl> impl_;
     std::vector<OverlaySource*> overlays_;
