@@ -232,6 +232,7 @@ void Renderer::ScheduleScreenshot(std::string path, double atSeconds) {
     screenshotPath_ = std::move(path);
     screenshotAt_ = atSeconds;
     screenshotTaken_ = false;
+    screenshotFailed_ = false;
 }
 
 void Renderer::Render() {
@@ -296,6 +297,7 @@ void Renderer::TakeScheduledScreenshot() {
     Debug::Log(ok ? "screenshot saved: " + screenshotPath_ : "screenshot failed: " + screenshotPath_);
     screenshotPath_.clear();
     screenshotTaken_ = ok;
+    screenshotFailed_ = !ok;
 }
 
 }  // namespace engine
