@@ -104,9 +104,10 @@ def fill_layers(b):
             ratios = []
             for _ in range(b.pairs):
                 ref, _ = b.run_ref("bench_ref_fill", w, h, 8, 12, env=env)
-                shot = os.path.join(b.work, "never.png")
+                # A headless run draws when it is to take a picture: one at the end.
+                shot = os.path.join(b.work, "end.png")
                 options = ["--headless", "--autopilot", "--window", "%dx%d" % (w, h), "--screenshot", shot, "--at",
-                           "1000", "--seconds", str(RACE_TO + 0.2)]
+                           str(RACE_TO + 0.1), "--seconds", str(RACE_TO + 0.2)]
                 if b.has_render_scale:
                     options += ["--render-scale", str(scale)]
                 profile, _, _ = b.run_game(*options, env=env)
@@ -132,7 +133,7 @@ def start_up(b):
 
 def headless_memory(b, bare_kb):
     drawn, _, _ = b.run_game("--headless", "--autopilot", "--seconds", "8", "--screenshot",
-                             os.path.join(b.work, "never.png"), "--at", "1000")
+                             os.path.join(b.work, "end.png"), "--at", "7.9")
     undrawn, _, _ = b.run_game("--headless", "--autopilot", "--seconds", "8")
     return drawn["peakRssKb"] / bare_kb, undrawn["peakRssKb"] / 1024
 
