@@ -1,5 +1,7 @@
 #include "game/finale/level_end_kiss.h"
 
+#include "game/runners/power_up_hooks.h"
+
 #include "game/flow/level.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/show.h"
@@ -74,6 +76,7 @@ void LevelEndKiss::DelayEnd() { StartSequence(DelayEndSequence()); }
 
 engine::Sequence LevelEndKiss::DelayEndSequence() {
     LevelController* lc = controller ? controller->levelController : nullptr;
+    FinishFever();
     if (lc) SetShown(lc->feverParent, false);
     co_await engine::WaitSeconds{kFailDelay};
     if (lc) lc->FailLevelSetup();

@@ -28,6 +28,7 @@ class Standings;
 class LevelBar;
 class ItemCollector;
 class RewardingSystem;
+class FeverController;
 
 class LevelController : public engine::Behaviour {
 public:
@@ -45,6 +46,7 @@ public:
 
     bool isBonusLevel = false;
     engine::GameObject* feverParent = nullptr;
+    FeverController* feverController = nullptr;
     engine::GameObject* bg = nullptr;
     bool isFinishedAI = false;  // an AI runner has won: set by the finish rules at the finish line
     engine::GameObject* claimx3_BTN = nullptr;

@@ -7,6 +7,8 @@
 #include "game/flow/level_controller.h"
 #include "game/flow/ranking_bar.h"
 #include "game/flow/show.h"
+#include "game/runners/power_up_hooks.h"
+#include "game/runners/veil_flight.h"
 #include "platform/anim/animator.h"
 #include "platform/core/mathf.h"
 #include "platform/core/time.h"
@@ -141,6 +143,11 @@ void ControllerPlayer::MoveTowardsTarget() {
 }
 
 void ControllerPlayer::ActivateFly() {
+    if (auto* timer = engine::FindObjectOfType<VeilTimer>()) timer->Activate(kFlightSeconds);
+    if (veilRot) {
+        veilRot->transform()->SetRotation(Quaternion::identity());
+        veilRot->SetEnabled(true);
+    }
     SetShown(smokePoof, true);
     SetShown(veilGRP, true);
     if (animator) {
@@ -184,6 +191,7 @@ void ControllerPlayer::SetFinishParameter() {
 }
 
 engine::Sequence ControllerPlayer::WinSequence() {
+    FinishFever();
     if (levelController) SetShown(levelController->feverParent, false);
     co_await engine::WaitSeconds{kWinLevelEndDelay};
     if (levelController && levelController->currentL) levelController->currentL->LevelEnd();

@@ -1,5 +1,7 @@
 #include "game/runners/ground_detection.h"
 
+#include "game/runners/power_up_hooks.h"
+
 #include "game/camera/simple_follow_cam.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/standings.h"
@@ -70,6 +72,7 @@ engine::Sequence GroundDetection::Fall() {
     co_await engine::WaitSeconds{kFallFailDelay};
     LevelController* lc = controller->levelController;
     if (!lc) co_return;
+    FinishFever();
     SetShown(lc->feverParent, false);
     lc->FailLevelSetup();
     if (lc->loseTxt) lc->loseTxt->SetText(kLoseText);

@@ -3,6 +3,7 @@
 #include "game/flow/level_controller.h"
 #include "game/flow/ui_controller.h"
 #include "game/runners/controller_player.h"
+#include "game/runners/power_up_hooks.h"
 #include "platform/anim/animator.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -17,6 +18,7 @@ using engine::Vector3;
 void ObstacleControllerForce::OnEnable() { uIController = engine::FindObjectOfType<UIController>(); }
 
 void ObstacleControllerForce::Start() {
+    feverController = engine::FindObjectOfType<FeverHooks>();
     levelController = engine::FindObjectOfType<LevelController>();
     player_ = engine::FindObjectOfType<ControllerPlayer>();
 }
@@ -30,6 +32,7 @@ void ObstacleControllerForce::OnTriggerEnter(engine::Collider* other) {
     if (!other || !other->gameObject()->CompareTag("Bridge") || active) return;
     auto* runner = other->gameObject()->GetComponent<Controller>();
     if (!runner || runner->controllerId != 0) return;
+    if (feverController && feverController->FeverRunning()) return;  // she passes through in fever
     if (uIController && uIController->haptic) uIController->haptic->PlaySuccess();
     switch (obstacleType) {
         case ObstacleType::Rigidbody:
@@ -42,6 +45,7 @@ void ObstacleControllerForce::OnTriggerEnter(engine::Collider* other) {
             ThrowParts(kStackSpin);
             break;
         case ObstacleType::Shredder:
+            if (auto* outfit = runner->GetComponent<OutfitHooks>()) outfit->TearDress();
             if (runner->animator) runner->animator->SetTrigger("ObstacleHit");
             runner->SetSlowObstacle();
             if (anim) anim->SetEnabled(false);

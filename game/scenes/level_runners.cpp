@@ -150,6 +150,8 @@ void MakePart(GameObject* part, Vector3 size, ObstacleControllerForce* obstacle)
     obstacle->colliders.push_back(box);
 }
 
+}  // namespace
+
 void BuildObstacle(GameObject* o, const std::string& model) {
     if (model == "Box") {
         auto* body = o->AddComponent<engine::Rigidbody>();
@@ -192,7 +194,6 @@ void BuildObstacle(GameObject* o, const std::string& model) {
     }
 }
 
-}  // namespace
 
 LevelRunners BuildLevelRunners(const LevelFile& file, const LevelWorld& world) {
     LevelRunners out;

@@ -4,6 +4,7 @@
 // close-up camera.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/scenes/level_file.h"
@@ -29,6 +30,10 @@ struct PlayerTuning {
     static constexpr float kWeddingDressGravity = 24;
     static constexpr float kRotateSpeed = 90;
 };
+
+// Gives a placed obstacle model ("Box", "ObstacleStack", "Shredder",
+// "MotherInLaw") its triggers and behaviour; other models stay props.
+void BuildObstacle(engine::GameObject* o, const std::string& model);
 
 // Inside the current build scope, after the level world and the level screen.
 LevelRunners BuildLevelRunners(const LevelFile& file, const LevelWorld& world);

@@ -7,6 +7,7 @@
 
 #include "game/flow/level_controller.h"
 #include "game/flow/level_result.h"
+#include "game/pickups/outfit_events.h"
 #include "game/flow/main_controller.h"
 #include "game/scenes/game_operations.h"
 #include "game/services/config_debug.h"
@@ -26,6 +27,7 @@ inline void ResetRunState() {
     ConfigDebug::ResetInstance();
     SdkFirstInit::ResetInstance();
     LevelResults().Clear();
+    OutfitEvents().Clear();
     engine::Time::Reset();
     engine::SdkServices::ResetAll();
     engine::Debug::Clear();

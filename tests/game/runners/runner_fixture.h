@@ -10,6 +10,7 @@
 
 #include "game/flow/level_controller.h"
 #include "game/flow/level_result.h"
+#include "game/pickups/outfit_events.h"
 #include "game/flow/ui_controller.h"
 #include "game/runners/controller_player.h"
 #include "game/runners/ground_detection.h"
@@ -42,6 +43,7 @@ inline void ResetRunnerState() {
     ConfigDebug::ResetInstance();
     SdkFirstInit::ResetInstance();
     LevelResults().Clear();
+    OutfitEvents().Clear();
     Time::Reset();
     Physics::ResetSettings();
     SdkServices::ResetAll();

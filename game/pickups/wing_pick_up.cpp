@@ -1,0 +1,30 @@
+#include "game/pickups/wing_pick_up.h"
+
+#include "game/flow/show.h"
+#include "game/flow/ui_controller.h"
+#include "game/pickups/clothes_organizer.h"
+#include "game/runners/controller.h"
+#include "platform/anim/animator.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/world.h"
+
+namespace game {
+
+void WingPickUp::OnTriggerEnter(engine::Collider* other) {
+    if (!other || !other->gameObject()->CompareTag("Bridge") || active) return;
+    auto* runner = other->gameObject()->GetComponent<Controller>();
+    if (!runner || runner->controllerId != 0) return;
+    active = true;
+    if (auto* anim = GetComponent<engine::Animator>()) anim->SetTrigger("Close");
+    if (auto* clothes = runner->GetComponent<ClothesOrganizer>()) SetShown(clothes->wearParticle, true);
+    SetShown(wings, true);
+    // No hold: she keeps 17 until a speed event's hold or the fever speed sets her back.
+    runner->currentSpeed = kWingSpeed;
+}
+
+void CopterEffect::OnEnable() {
+    anim = GetComponent<engine::Animator>();
+    uIController = engine::FindObjectOfType<UIController>();
+}
+
+}  // namespace game
