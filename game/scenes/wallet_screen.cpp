@@ -3,6 +3,7 @@
 #include "game/flow/level_controller.h"
 #include "game/flow/rewarding_system.h"
 #include "game/flow/ui_controller.h"
+#include "game/persistence/stored_keys.h"
 #include "game/pickups/item_collector.h"
 #include "game/pickups/pick_up_ui_item.h"
 #include "game/pickups/pick_ups_bar.h"
@@ -152,11 +153,11 @@ SettingsController* BuildSettings(Transform* root, UIController* uic, const std:
     // Entry k stands at index k: vibration 0, sound 1.
     SettingsObject vibration = SettingRow(c, "Vibration", n::kVibrationSwitch, 300,
                                           [settings] { settings->ChangeSettings(SettingsController::kVibration); });
-    vibration.prefsName = kVibrationKey;
+    vibration.prefsName = StoredKeys::Vibration;
     vibration.id = SettingsController::kVibration;
     SettingsObject sound = SettingRow(c, "Sound", n::kSoundSwitch, 160,
                                       [settings] { settings->ChangeSettings(SettingsController::kSound); });
-    sound.prefsName = kSoundKey;
+    sound.prefsName = StoredKeys::Sound;
     sound.id = SettingsController::kSound;
     settings->settings = {vibration, sound};
 
