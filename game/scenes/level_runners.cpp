@@ -83,7 +83,7 @@ ControllerPlayer* BuildPlayer(const LevelFile& file) {
     player->controllerName = LevelController::playerName;
     player->animator = animator;
     player->crown = FindBelow(bride, "Crown");
-    player->speed = file.brideSpeed.value_or(PlayerTuning::kSpeed);
+    player->speed = file.brideSpeed.value_or(PlayerTuning::SpeedFor(LevelController::levelIndex));
     player->jumpForce = PlayerTuning::kJumpForce;
     player->isBonusLevel = file.isBonusLevel;
     player->rotateSpeed = PlayerTuning::kRotateSpeed;
