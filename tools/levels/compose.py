@@ -218,7 +218,8 @@ def recipe_generators(recipe, t, spans):
     if straights:
         s, d0, d1 = straights[0]
         h = t.heading_at(d0 + 1)
-        gens.append({"name": "ItemGenerator", "kind": "items", "position": t.at(d0 + 4), "rotationY": r2(h),
+        # Clear of the start, where an item would be taken before the race.
+        gens.append({"name": "ItemGenerator", "kind": "items", "position": t.at(d0 + 12), "rotationY": r2(h),
                      "count": 4, "spacing": max(2.0, r2((d1 - d0 - 8) / 4)), "range": 2,
                      "templates": recipe.get("generatorItems", GENERATOR_ITEMS)})
         gens.append({"name": "ObstacleGenerator", "kind": "obstacles",
