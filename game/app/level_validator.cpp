@@ -1,10 +1,13 @@
 #include "game/app/level_validator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
-#include "game/finale/level_end_kiss.h"
+#include "game/common/run_state.h"
+#include "game/pickups/diamond.h"
 #include "game/pickups/diamond_generator.h"
+#include "game/runners/level_end_kiss.h"
 #include "game/runners/navmesh_point.h"
 #include "game/runners/point.h"
 #include "game/scenes/game_operations.h"
@@ -12,9 +15,6 @@
 #include "game/scenes/level_scene.h"
 #include "game/scenes/level_screen.h"
 #include "game/scenes/scene_parts.h"
-#include "game/services/config_debug.h"
-#include "game/services/sdk_first_init.h"
-#include "game/settings/sfx_manager.h"
 #include "platform/nav/nav_mesh_surface.h"
 #include "platform/scene/world.h"
 
@@ -27,6 +27,9 @@ using engine::Vector3;
 
 constexpr int kRunners = 4;
 constexpr float kSamePoint = 0.01f;  // path points closer than this lay on top of each other
+// On the flat, a bride's body trigger and a diamond's collider meet within
+// this much, with room to spare.
+constexpr float kStartReach = 2.0f;
 
 std::string Format(Vector3 p) {
     char text[64];
@@ -136,6 +139,37 @@ void CheckGenerators(const LevelFile& file, const engine::World& world, std::vec
     }
 }
 
+// A bride standing at a start must not touch a diamond: she would collect it
+// before the start tap. A run lays its diamonds at its path points lifted and
+// moved up to `kOffset` along world z, so every place of that span counts.
+void CheckDiamondsClearOfStarts(const engine::World& world, std::vector<std::string>& problems) {
+    std::vector<std::pair<std::string, Vector3>> starts;
+    for (int k = 1; k <= kRunners; ++k)
+        if (GameObject* start = Named(world, "Start" + std::to_string(k)))
+            starts.emplace_back(start->name, start->transform()->position());
+    auto flatGap = [](Vector3 a, Vector3 b, float zSpan) {
+        float dx = a.x - b.x;
+        float dz = std::max(0.0f, std::fabs(a.z - b.z) - zSpan);
+        return std::sqrt(dx * dx + dz * dz);
+    };
+    auto check = [&](const std::string& which, Vector3 at, float zSpan) {
+        for (const auto& [name, from] : starts) {
+            if (flatGap(at, from, zSpan) >= kStartReach) continue;
+            problems.push_back(which + "a diamond " + Format(at) + " can lie within " + Decimal(kStartReach) +
+                               " m of " + name + ", a bride there collects it before the start tap");
+            return true;
+        }
+        return false;
+    };
+    for (const DiamondGenerator* g : world.FindObjectsOfType<DiamondGenerator>())
+        for (size_t k = 0; k < g->points.size(); ++k)
+            if (check("diamond run '" + g->gameObject()->name + "' point " + std::to_string(k) + ": ",
+                      g->points[k]->position(), DiamondGenerator::kOffset))
+                break;
+    for (const Diamond* d : world.FindObjectsOfType<Diamond>())
+        check("diamond '" + d->gameObject()->name + "': ", d->transform()->position(), 0);
+}
+
 void CheckBouquetLane(const engine::World& world, std::vector<std::string>& problems) {
     GameObject* lane = Named(world, bouquet_lane_names::kLane);
     if (!lane) {
@@ -151,9 +185,10 @@ void CheckBouquetLane(const engine::World& world, std::vector<std::string>& prob
 // The long-lived services of a scene keep their first copy for the run; a
 // check builds scenes of its own, so it lets them go with its world.
 void ForgetServices() {
-    SfxManager::ResetInstance();
-    ConfigDebug::ResetInstance();
-    SdkFirstInit::ResetInstance();
+    RunState& run = RunState::Current();
+    run.sfxManager = nullptr;
+    run.configDebug = nullptr;
+    run.sdkFirstInit = nullptr;
 }
 
 }  // namespace
@@ -164,6 +199,7 @@ std::vector<std::string> CheckLevelScene(const LevelFile& file, engine::World& w
     CheckFinishReachable(world, problems);
     CheckCrySpots(world, problems);
     CheckGenerators(file, world, problems);
+    CheckDiamondsClearOfStarts(world, problems);
     CheckBouquetLane(world, problems);
     return problems;
 }

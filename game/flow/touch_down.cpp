@@ -1,9 +1,9 @@
 #include "game/flow/touch_down.h"
 
 #include "game/camera/camera_start_position.h"
+#include "game/common/show.h"
 #include "game/flow/level_bar.h"
 #include "game/flow/level_controller.h"
-#include "game/flow/show.h"
 #include "platform/scene/world.h"
 
 namespace game {
@@ -19,6 +19,8 @@ void TouchDown::Start() {
 void TouchDown::StartGame() {
     if (started_) return;
     started_ = true;
+    // The camera's intro sequence runs on the start area, not on the camera:
+    // hiding the start area at the race start ends it if it is still waiting.
     if (auto* intro = engine::FindObjectOfType<CameraStartPosition>()) StartSequence(intro->Delay());
     if (levelController && levelController->barMain) levelController->barMain->HideLevelBar();
     SetShown(progress, false);

@@ -1,7 +1,8 @@
 #include "game/pickups/clothes_organizer.h"
 
-#include "game/flow/show.h"
-#include "game/flow/ui_controller.h"
+#include "game/common/animator_parameters.h"
+#include "game/common/show.h"
+#include "game/common/ui_controller.h"
 #include "game/pickups/fever_controller.h"
 #include "game/pickups/item_collector.h"
 #include "game/pickups/outfit_events.h"
@@ -189,9 +190,9 @@ void ClothesOrganizer::Splash() {
         shitTrail->transform()->SetParent(controller->transform(), true);
         SetShown(shitTrail, true);
     }
-    if (engine::Animator* a = RunnerAnimator()) a->SetBool("isJogging", true);
+    if (engine::Animator* a = RunnerAnimator()) a->SetBool(anim_params::kIsJogging, true);
     StartSequence(ClothNormalize());
-    if (engine::Animator* a = BodyAnimator()) a->SetBool("Shit", true);
+    if (engine::Animator* a = BodyAnimator()) a->SetBool(anim_params::kShit, true);
 }
 
 void ClothesOrganizer::TearDress() {
@@ -199,7 +200,7 @@ void ClothesOrganizer::TearDress() {
     if (controller && controller->isFever) return;
     SetShown(underWear, true);
     SetShown(weddingDress, false);
-    if (engine::Animator* a = RunnerAnimator()) a->SetBool("isJogging", true);
+    if (engine::Animator* a = RunnerAnimator()) a->SetBool(anim_params::kIsJogging, true);
     SetShown(dressTeared, true);
     if (dressTearedMat) dressTearedMat->SetColor("_EmissionColor", dressTearedColor);
     StartSequence(TearFinish());
@@ -211,14 +212,14 @@ engine::Sequence ClothesOrganizer::TearFinish() {
     co_await engine::WaitSeconds{kTearSeconds};
     if (shitTrail) shitTrail->transform()->SetParent(nullptr, true);  // the trail stays where it lies
     SetShown(dressTeared, false);
-    if (engine::Animator* a = RunnerAnimator()) a->SetBool("isJogging", false);
+    if (engine::Animator* a = RunnerAnimator()) a->SetBool(anim_params::kIsJogging, false);
 }
 
 engine::Sequence ClothesOrganizer::ClothNormalize() {
     co_await engine::WaitSeconds{kMudSeconds};
     if (shitTrail) shitTrail->transform()->SetParent(nullptr, true);
-    if (engine::Animator* a = BodyAnimator()) a->SetBool("Shit", false);
-    if (engine::Animator* a = RunnerAnimator()) a->SetBool("isJogging", false);
+    if (engine::Animator* a = BodyAnimator()) a->SetBool(anim_params::kShit, false);
+    if (engine::Animator* a = RunnerAnimator()) a->SetBool(anim_params::kIsJogging, false);
 }
 
 }  // namespace game

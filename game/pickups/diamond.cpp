@@ -1,9 +1,10 @@
 #include "game/pickups/diamond.h"
 
 #include "game/camera/simple_follow_cam.h"
-#include "game/flow/level_controller.h"
-#include "game/flow/show.h"
-#include "game/flow/ui_controller.h"
+#include "game/common/level_context.h"
+#include "game/common/show.h"
+#include "game/common/tags.h"
+#include "game/common/ui_controller.h"
 #include "game/pickups/item_collector.h"
 #include "game/runners/controller.h"
 #include "platform/physics/collider.h"
@@ -27,12 +28,12 @@ void Diamond::ReleaseBurst() {
 void Diamond::OnTriggerEnter(engine::Collider* other) {
     if (!other || active) return;
     engine::GameObject* o = other->gameObject();
-    if (!o->CompareTag("Bridge")) return;
+    if (!o->CompareTag(tags::kBridge)) return;
     auto* runner = o->GetComponent<Controller>();
-    if (!runner || runner->controllerId != 0) return;
+    if (!runner || runner->IsRival()) return;
     ReleaseBurst();
-    auto* lc = engine::FindObjectOfType<LevelController>();
-    if (lc && lc->collector) lc->collector->AddDiamond(1);
+    auto* level = engine::FindObjectOfType<LevelContext>();
+    if (ItemCollector* wallet = level ? level->Collector() : nullptr) wallet->AddDiamond(1);
     engine::Destroy(gameObject());
 }
 

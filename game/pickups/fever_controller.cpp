@@ -1,7 +1,8 @@
 #include "game/pickups/fever_controller.h"
 
-#include "game/flow/level_controller.h"
-#include "game/flow/show.h"
+#include "game/common/animator_parameters.h"
+#include "game/common/run_state.h"
+#include "game/common/show.h"
 #include "game/pickups/diamond_collector.h"
 #include "game/pickups/outfit_events.h"
 #include "game/runners/controller_player.h"
@@ -15,7 +16,7 @@ bool FeverController::AvailableOn(int levelIndex) {
     return ConfigDebug::Current().fever == 0 && levelIndex >= kFirstFeverLevel;
 }
 
-void FeverController::Start() { isFeverUsed = AvailableOn(LevelController::levelIndex); }
+void FeverController::Start() { isFeverUsed = AvailableOn(RunState::Current().level.levelIndex); }
 
 void FeverController::CalculateFever(int32_t id) {
     if (!isFeverUsed) return;
@@ -70,8 +71,8 @@ void FeverController::ActivateFever() {
     if (controller) controller->AngelBoost();
     StartSequence(EndOfFever());
     if (controller && controller->animator) {
-        controller->animator->SetBool("Angel", true);
-        controller->animator->SetTrigger("Helicopter");
+        controller->animator->SetBool(anim_params::kAngel, true);
+        controller->animator->SetTrigger(anim_params::kHelicopter);
     }
     SetShown(itemContainer, false);
     SetShown(feverImg, true);
@@ -89,7 +90,7 @@ void FeverController::FeverFinish() {
     SetGravity(kAfterFeverGravity);
     isFeverDone = true;
     SetShown(angelWing, false);
-    if (controller && controller->animator) controller->animator->SetBool("Angel", false);
+    if (controller && controller->animator) controller->animator->SetBool(anim_params::kAngel, false);
     isFeverActivated = false;
     SetShown(feverImg, false);
 }

@@ -1,7 +1,8 @@
 #include "game/pickups/flower_bed.h"
 
-#include "game/flow/level_controller.h"
-#include "game/flow/show.h"
+#include "game/common/run_state.h"
+#include "game/common/show.h"
+#include "game/common/tags.h"
 #include "game/runners/controller_player.h"
 #include "game/services/config_debug.h"
 #include "platform/physics/collider.h"
@@ -9,7 +10,7 @@
 namespace game {
 
 void FlowerBedController::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->gameObject()->CompareTag("Bridge")) return;
+    if (!other || !other->gameObject()->CompareTag(tags::kBridge)) return;
     auto* runner = other->gameObject()->GetComponent<Controller>();
     if (!runner || runner->controllerId != 0) return;
     auto* player = other->gameObject()->GetComponent<ControllerPlayer>();
@@ -20,7 +21,7 @@ void FlowerBedController::OnTriggerEnter(engine::Collider* other) {
 }
 
 void FlowerBedAbTest::Start() {
-    if (LevelController::currentLevel > 1 && ConfigDebug::Current().flower == 0) SetShown(flowerBed, true);
+    if (RunState::Current().level.currentLevel > 1 && ConfigDebug::Current().flower == 0) SetShown(flowerBed, true);
 }
 
 }  // namespace game

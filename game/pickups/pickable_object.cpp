@@ -1,7 +1,9 @@
 #include "game/pickups/pickable_object.h"
 
-#include "game/flow/show.h"
-#include "game/flow/ui_controller.h"
+#include "game/common/animator_parameters.h"
+#include "game/common/show.h"
+#include "game/common/tags.h"
+#include "game/common/ui_controller.h"
 #include "game/pickups/clothes_organizer.h"
 #include "game/pickups/pick_ups_bar.h"
 #include "game/runners/controller_player.h"
@@ -26,7 +28,7 @@ void PickableObject::Awake() {
 }
 
 void PickableObject::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->gameObject()->CompareTag("Bridge") || active) return;
+    if (!other || !other->gameObject()->CompareTag(tags::kBridge) || active) return;
     auto* runner = other->gameObject()->GetComponent<Controller>();
     if (!runner) return;
     if (runner->controllerId == 1) {
@@ -56,9 +58,8 @@ void PickableObject::Take(Controller* runner) {
         smokeParticle->transform()->SetParent(nullptr, true);
         SetShown(smokeParticle, true);
     }
-    if (!isObstacle && anim) anim->SetTrigger("Close");
-    if (auto* clothes = runner->GetComponent<ClothesOrganizer>())
-        clothes->SetClothes(id);
+    if (!isObstacle && anim) anim->SetTrigger(anim_params::kClose);
+    if (auto* clothes = runner->GetComponent<ClothesOrganizer>()) clothes->SetClothes(id);
 }
 
 engine::Sequence PickableObject::HideLater() {

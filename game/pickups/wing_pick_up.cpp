@@ -1,7 +1,9 @@
 #include "game/pickups/wing_pick_up.h"
 
-#include "game/flow/show.h"
-#include "game/flow/ui_controller.h"
+#include "game/common/animator_parameters.h"
+#include "game/common/show.h"
+#include "game/common/tags.h"
+#include "game/common/ui_controller.h"
 #include "game/pickups/clothes_organizer.h"
 #include "game/runners/controller.h"
 #include "platform/anim/animator.h"
@@ -11,11 +13,11 @@
 namespace game {
 
 void WingPickUp::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->gameObject()->CompareTag("Bridge") || active) return;
+    if (!other || !other->gameObject()->CompareTag(tags::kBridge) || active) return;
     auto* runner = other->gameObject()->GetComponent<Controller>();
     if (!runner || runner->controllerId != 0) return;
     active = true;
-    if (auto* anim = GetComponent<engine::Animator>()) anim->SetTrigger("Close");
+    if (auto* anim = GetComponent<engine::Animator>()) anim->SetTrigger(anim_params::kClose);
     if (auto* clothes = runner->GetComponent<ClothesOrganizer>()) SetShown(clothes->wearParticle, true);
     SetShown(wings, true);
     // No hold: she keeps 17 until a speed event's hold or the fever speed sets her back.

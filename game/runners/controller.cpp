@@ -1,19 +1,14 @@
 #include "game/runners/controller.h"
 
-#include "game/finale/groom.h"
-#include "game/finale/level_end_kiss.h"
-#include "game/flow/level.h"
-#include "game/flow/level_controller.h"
-#include "game/flow/show.h"
-#include "game/runners/character_controller_ai.h"
-#include "game/runners/controller_ai.h"
-#include "game/runners/controller_player.h"
+#include "game/common/animator_parameters.h"
+#include "game/common/level_context.h"
+#include "game/common/show.h"
+#include "game/common/tags.h"
 #include "game/runners/ground_detection.h"
-#include "game/runners/wandering_ai.h"
+#include "game/runners/level_end_kiss.h"
 #include "platform/anim/animator.h"
 #include "platform/core/mathf.h"
 #include "platform/core/time.h"
-#include "platform/nav/nav_mesh_agent.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/controller_collider_hit.h"
 #include "platform/physics/physics.h"
@@ -24,10 +19,10 @@ namespace game {
 using engine::Quaternion;
 using engine::Vector3;
 
-void Controller::OnEnable() { levelController = engine::FindObjectOfType<LevelController>(); }
+void Controller::OnEnable() { levelController = engine::FindObjectOfType<LevelContext>(); }
 
 void Controller::OnControllerColliderHit(const engine::ControllerColliderHit& hit) {
-    if (hit.gameObject && hit.gameObject->CompareTag("Floor") && behaviorType == BehaviorType::Space)
+    if (hit.gameObject && hit.gameObject->CompareTag(tags::kFloor) && behaviorType == BehaviorType::Space)
         behaviorType = BehaviorType::Floor;
 }
 
@@ -42,15 +37,14 @@ void Controller::GroundNormal() {
 
 void Controller::SetGround() {
     onGround = true;
-    if (animator) animator->SetBool("isFalling", false);
+    if (animator) animator->SetBool(anim_params::kIsFalling, false);
 }
 
 void Controller::SetSpace() {
     onGround = false;
-    if (animator) animator->SetBool("isFalling", true);
+    if (animator) animator->SetBool(anim_params::kIsFalling, true);
     auto* cc = GetComponent<engine::CharacterController>();
-    if (jump && cc && cc->isGrounded() && controllerId == 0)
-        if (auto* player = GetComponent<ControllerPlayer>()) player->Jump(jumpForce);
+    if (jump && cc && cc->isGrounded() && !IsRival()) HopOffEdge();
 }
 
 void Controller::HideGroundDetector() {
@@ -66,43 +60,31 @@ void Controller::SetFinishParameter() {
 
 void Controller::WalkAndKiss() {
     if (animator) {
-        animator->SetBool("isRunning", false);
-        animator->SetBool("isWalking", true);
+        animator->SetBool(anim_params::kIsRunning, false);
+        animator->SetBool(anim_params::kIsWalking, true);
     }
     if (auto* kiss = GetComponent<LevelEndKiss>()) kiss->ActivateKiss();
     StartSequence(EnableGroom());
-    if (controllerId == 1)
-        if (auto* ai = dynamic_cast<ControllerAI*>(this)) ai->SetEnabled(false);
+    if (IsRival()) StopOwnDriving();
 }
 
 engine::Sequence Controller::EnableGroom() {
     co_await engine::WaitSeconds{kGroomDelay};
-    if (levelController && levelController->currentL && levelController->currentL->groom)
-        levelController->currentL->groom->SetEnabled(true);
+    if (engine::Behaviour* groom = levelController ? levelController->GroomBehaviour() : nullptr)
+        groom->SetEnabled(true);
+}
+
+void Controller::StopForLoss() {
+    HideGroundDetector();
+    if (IsRival()) return;  // a rival's own kind stops what drives her
+    if (auto* cc = GetComponent<engine::CharacterController>()) cc->SetEnabled(false);
 }
 
 void Controller::SetFinishLose() {
-    if (controllerId != 0) {
-        if (auto* ai = dynamic_cast<ControllerAI*>(this)) {
-            if (ai->controllerType == ControllerType::CharacterController && ai->characterControllerAI)
-                ai->characterControllerAI->SetEnabled(false);
-            ai->SetEnabled(false);
-        }
-        HideGroundDetector();
-        if (auto* ai = dynamic_cast<ControllerAI*>(this)) {
-            if (ai->wanderingAI) {
-                ai->wanderingAI->SetEnabled(false);
-                if (ai->wanderingAI->agent) ai->wanderingAI->agent->SetEnabled(false);
-            }
-            if (ai->agent) ai->agent->SetEnabled(false);
-        }
-    } else {
-        HideGroundDetector();
-        if (auto* cc = GetComponent<engine::CharacterController>()) cc->SetEnabled(false);
-    }
+    StopForLoss();
     if (animator) {
-        animator->SetBool("isRunning", false);
-        animator->SetBool("isWalking", true);
+        animator->SetBool(anim_params::kIsRunning, false);
+        animator->SetBool(anim_params::kIsWalking, true);
     }
     if (auto* kiss = GetComponent<LevelEndKiss>()) kiss->ActivateCry();
     activate = false;
@@ -148,6 +130,10 @@ engine::Sequence Controller::Hold() {
 
 // Each step glides the speed back toward `speed`; the first step after any
 // hold has ended snaps it there. Several of these may run side by side.
+// Kept on purpose as a sequence that starts its successor rather than a
+// loop: each step goes to the back of the runner's sequences, behind holds
+// started since, and which of a hold's end and a step comes first in a frame
+// decides whether that step glides or snaps.
 engine::Sequence Controller::Decay() {
     if (isFever) co_return;
     co_await engine::WaitSeconds{kDecayStep};
@@ -158,13 +144,7 @@ engine::Sequence Controller::Decay() {
         co_return;
     }
     currentSpeed = speed;
-    if (controllerId == 0)
-        if (auto* player = GetComponent<ControllerPlayer>()) {
-            player->isShoeCollected = false;
-            SetShown(player->shoeParticle, false);
-            SetShown(player->weddingParticle, false);
-            SetShown(player->veilParticle, false);
-        }
+    if (!IsRival()) EndBoostEffects();
     boostActive = false;
 }
 
@@ -177,7 +157,7 @@ engine::Sequence Controller::FeverSpeed() {
 void Controller::StartRunning(engine::CharacterController* mover) {
     if (animator) {
         animator->speed = 1;
-        animator->SetBool("isRunning", true);
+        animator->SetBool(anim_params::kIsRunning, true);
     }
     moveVector = Vector3::zero();
     currentSpeed = speed;

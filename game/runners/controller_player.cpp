@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include "game/finale/groom.h"
-#include "game/flow/level.h"
-#include "game/flow/level_controller.h"
-#include "game/flow/ranking_bar.h"
-#include "game/flow/show.h"
+#include "game/common/animator_parameters.h"
+#include "game/common/level_context.h"
+#include "game/common/run_state.h"
+#include "game/common/show.h"
 #include "game/runners/power_up_hooks.h"
 #include "game/runners/veil_flight.h"
 #include "platform/anim/animator.h"
@@ -32,7 +31,7 @@ void ControllerPlayer::Awake() {
 void ControllerPlayer::Activate() {
     if (isBonusLevel) {
         if (animator) animator->speed = 1;
-        if (horseAnimator) horseAnimator->SetBool("Run", true);
+        if (horseAnimator) horseAnimator->SetBool(anim_params::kRun, true);
     }
     currentGravity = defaultGravity;
     flyEndGravity = defaultGravity;
@@ -50,14 +49,14 @@ void ControllerPlayer::Jump(float jumpSpeed) {
 }
 
 void ControllerPlayer::Update() {
-    if (!activate || !LevelController::gameRunning) return;
+    if (!activate || !RunState::Current().level.gameRunning) return;
     float dt = engine::Time::deltaTime();
     engine::Transform* t = transform();
     if (isControl) {
         if (cc && cc->isGrounded()) {
             if (DoGroundNormal) GroundNormal();
             SetShown(flyParticle, false);
-            if (animator) animator->SetBool("isFalling", false);
+            if (animator) animator->SetBool(anim_params::kIsFalling, false);
             jump = true;
             gravity = Vector3::zero();
             targetPosition = t->position();
@@ -69,7 +68,7 @@ void ControllerPlayer::Update() {
             }
             SetShown(shitTrail, false);
             vSpeed = vSpeed - currentGravity * dt;
-            if (animator) animator->SetBool("isFalling", true);
+            if (animator) animator->SetBool(anim_params::kIsFalling, true);
         }
         tempMove = Vector3(t->forward().x, vSpeed, flying ? currentSpeed * kFlightSpeedFactor : currentSpeed);
         moveVector = t->rotation() * tempMove;
@@ -96,9 +95,8 @@ void ControllerPlayer::ReadDrag() {
         float f = engine::Mathf::Clamp01(kSmoothing * engine::Time::deltaTime());
         movementForceSmooth = engine::Vector2::Lerp(movementForceSmooth, movementForce, f);
         // Measured only while she is steered: an untouched bride keeps her last distance.
-        if (levelController && levelController->currentL && levelController->currentL->groom)
-            finishDistance =
-                Vector3::Distance(transform()->position(), levelController->currentL->groom->transform()->position());
+        if (engine::Behaviour* groom = levelController ? levelController->GroomBehaviour() : nullptr)
+            finishDistance = Vector3::Distance(transform()->position(), groom->transform()->position());
     }
 }
 
@@ -151,9 +149,9 @@ void ControllerPlayer::ActivateFly() {
     SetShown(smokePoof, true);
     SetShown(veilGRP, true);
     if (animator) {
-        animator->SetTrigger("Helicopter");
-        animator->SetBool("isFlying", true);
-        animator->SetBool("isFalling", true);
+        animator->SetTrigger(anim_params::kHelicopter);
+        animator->SetBool(anim_params::kIsFlying, true);
+        animator->SetBool(anim_params::kIsFalling, true);
     }
     currentGravity = 0;
     flying = true;
@@ -170,8 +168,8 @@ engine::Sequence ControllerPlayer::FlyEnd() {
 void ControllerPlayer::DeActivateFly() {
     SetShown(smokePoof, false);
     if (animator) {
-        animator->SetBool("isFlying", false);
-        animator->SetBool("isFalling", true);
+        animator->SetBool(anim_params::kIsFlying, false);
+        animator->SetBool(anim_params::kIsFalling, true);
     }
     flying = false;
     currentGravity = flyEndGravity;
@@ -192,21 +190,35 @@ void ControllerPlayer::SetFinishParameter() {
 
 engine::Sequence ControllerPlayer::WinSequence() {
     FinishFever();
-    if (levelController) SetShown(levelController->feverParent, false);
+    if (levelController) levelController->HideFeverDisplay();
     co_await engine::WaitSeconds{kWinLevelEndDelay};
-    if (levelController && levelController->currentL) levelController->currentL->LevelEnd();
-    if (levelController && levelController->rankingBar) SetShown(levelController->rankingBar->gameObject(), false);
+    if (levelController) {
+        levelController->LevelEnd();
+        levelController->HideRankingBar();
+    }
     co_await engine::WaitSeconds{kWinCompleteDelay};
     // Bouquet levels end through the bouquet throw once it exists; until then they end as kiss levels.
-    if (levelController && !(levelController->levelFail && levelController->levelFail->activeSelf()))
-        levelController->CompleteLevelSetup();
+    if (levelController && !levelController->FailShown()) levelController->CompleteLevelSetup();
+}
+
+void ControllerPlayer::EndBoostEffects() {
+    isShoeCollected = false;
+    SetShown(shoeParticle, false);
+    SetShown(weddingParticle, false);
+    SetShown(veilParticle, false);
+}
+
+bool ControllerPlayer::FreezeOnHorse() {
+    if (horseAnimator) horseAnimator->SetBool(anim_params::kRun, false);
+    if (animator) animator->speed = 0;
+    return true;
 }
 
 void ControllerPlayer::Lose() {
     if (animator) {
-        animator->SetBool("isFalling", false);
-        animator->SetBool("isRunning", false);
-        animator->SetTrigger("Cry");
+        animator->SetBool(anim_params::kIsFalling, false);
+        animator->SetBool(anim_params::kIsRunning, false);
+        animator->SetTrigger(anim_params::kCry);
     }
     HideGroundDetector();
     activate = false;

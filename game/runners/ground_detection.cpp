@@ -1,13 +1,12 @@
 #include "game/runners/ground_detection.h"
 
-#include "game/runners/power_up_hooks.h"
-
 #include "game/camera/simple_follow_cam.h"
-#include "game/flow/level_controller.h"
-#include "game/flow/standings.h"
-#include "game/flow/show.h"
-#include "game/flow/ui_controller.h"
+#include "game/common/level_context.h"
+#include "game/common/show.h"
+#include "game/common/tags.h"
+#include "game/common/ui_controller.h"
 #include "game/runners/controller.h"
+#include "game/runners/power_up_hooks.h"
 #include "game/settings/sfx_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/world.h"
@@ -21,11 +20,11 @@ void GroundDetection::Start() { uIController = engine::FindObjectOfType<UIContro
 void GroundDetection::OnTriggerEnter(engine::Collider* other) {
     if (!controller || !other) return;
     engine::GameObject* o = other->gameObject();
-    if (o->CompareTag("Floor")) controller->SetGround();
-    if (o->CompareTag("FinishPoint")) Finish();
-    if (o->CompareTag("Dead")) {
+    if (o->CompareTag(tags::kFloor)) controller->SetGround();
+    if (o->CompareTag(tags::kFinishPoint)) Finish();
+    if (o->CompareTag(tags::kDead)) {
         Splash();
-        if (controller->controllerId == 0 && !fallStarted_) {
+        if (!controller->IsRival() && !fallStarted_) {
             fallStarted_ = true;
             StartSequence(Fall());
         }
@@ -33,12 +32,12 @@ void GroundDetection::OnTriggerEnter(engine::Collider* other) {
 }
 
 void GroundDetection::Finish() {
-    LevelController* lc = controller->levelController;
-    bool aiHasWon = lc && lc->isFinishedAI;
-    if (controller->controllerId != 0) {
+    LevelContext* lc = controller->levelController;
+    bool aiHasWon = lc && lc->RivalHasWon();
+    if (controller->IsRival()) {
         if (!aiHasWon) {
             controller->SetFinishParameter();
-            if (lc) lc->isFinishedAI = true;
+            if (lc) lc->MarkRivalWon();
         } else {
             controller->SetFinishLose();
         }
@@ -64,19 +63,20 @@ void GroundDetection::PlaySuccessHaptic() {
     if (uIController && uIController->haptic) uIController->haptic->PlaySuccess();
 }
 
+// Runs on the player's ground detector and drives the camera and the level
+// from there: hiding the detector would end it before the level fails.
 engine::Sequence GroundDetection::Fall() {
     PlaySuccessHaptic();
     if (SfxManager* sfx = SfxManager::Instance()) sfx->PlaySFX(kFallSfx);
     co_await engine::WaitSeconds{kFallCameraDelay};
     if (camFollow) camFollow->SetEnabled(false);  // she falls out of view
     co_await engine::WaitSeconds{kFallFailDelay};
-    LevelController* lc = controller->levelController;
+    LevelContext* lc = controller->levelController;
     if (!lc) co_return;
     FinishFever();
-    SetShown(lc->feverParent, false);
+    lc->HideFeverDisplay();
     lc->FailLevelSetup();
-    if (lc->loseTxt) lc->loseTxt->SetText(kLoseText);
-    if (lc->standings) SetShown(lc->standings->gameObject(), false);
+    lc->ShowFatalFall(kLoseText);
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "game/runners/obstacle_controller_force.h"
 
-#include "game/flow/level_controller.h"
-#include "game/flow/ui_controller.h"
+#include "game/common/animator_parameters.h"
+#include "game/common/level_context.h"
+#include "game/common/tags.h"
+#include "game/common/ui_controller.h"
 #include "game/runners/controller_player.h"
 #include "game/runners/power_up_hooks.h"
 #include "platform/anim/animator.h"
@@ -19,7 +21,7 @@ void ObstacleControllerForce::OnEnable() { uIController = engine::FindObjectOfTy
 
 void ObstacleControllerForce::Start() {
     feverController = engine::FindObjectOfType<FeverHooks>();
-    levelController = engine::FindObjectOfType<LevelController>();
+    levelController = engine::FindObjectOfType<LevelContext>();
     player_ = engine::FindObjectOfType<ControllerPlayer>();
 }
 
@@ -29,15 +31,15 @@ void ObstacleControllerForce::FixedUpdate() {
 }
 
 void ObstacleControllerForce::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->gameObject()->CompareTag("Bridge") || active) return;
+    if (!other || !other->gameObject()->CompareTag(tags::kBridge) || active) return;
     auto* runner = other->gameObject()->GetComponent<Controller>();
-    if (!runner || runner->controllerId != 0) return;
+    if (!runner || runner->IsRival()) return;
     if (feverController && feverController->FeverRunning()) return;  // she passes through in fever
     if (uIController && uIController->haptic) uIController->haptic->PlaySuccess();
     switch (obstacleType) {
         case ObstacleType::Rigidbody:
             if (anim) anim->SetEnabled(false);
-            if (runner->animator) runner->animator->SetTrigger("ObstacleHit");
+            if (runner->animator) runner->animator->SetTrigger(anim_params::kObstacleHit);
             runner->SetSlowObstacle();
             gameObject()->layer = kHitLayer;
             for (engine::Collider* c : colliders)
@@ -46,7 +48,7 @@ void ObstacleControllerForce::OnTriggerEnter(engine::Collider* other) {
             break;
         case ObstacleType::Shredder:
             if (auto* outfit = runner->GetComponent<OutfitHooks>()) outfit->TearDress();
-            if (runner->animator) runner->animator->SetTrigger("ObstacleHit");
+            if (runner->animator) runner->animator->SetTrigger(anim_params::kObstacleHit);
             runner->SetSlowObstacle();
             if (anim) anim->SetEnabled(false);
             for (engine::Collider* c : colliders)
@@ -57,9 +59,9 @@ void ObstacleControllerForce::OnTriggerEnter(engine::Collider* other) {
             ThrowParts(kShredderSpin);
             break;
         case ObstacleType::MIL:
-            if (anim) anim->SetTrigger("Action");
+            if (anim) anim->SetTrigger(anim_params::kAction);
             runner->StopPlayer();
-            if (parentAnim) parentAnim->SetTrigger("Action");
+            if (parentAnim) parentAnim->SetTrigger(anim_params::kAction);
             break;
     }
     active = true;

@@ -19,7 +19,7 @@ namespace game {
 
 class ControllerPlayer;
 class FeverHooks;
-class LevelController;
+class LevelContext;
 class UIController;
 
 enum class ObstacleType : int32_t { Rigidbody = 0, Shredder = 1, MIL = 2 };
@@ -34,7 +34,7 @@ public:
     UIController* uIController = nullptr;
     ObstacleType obstacleType = ObstacleType::Rigidbody;
     FeverHooks* feverController = nullptr;
-    LevelController* levelController = nullptr;
+    LevelContext* levelController = nullptr;
 
     static constexpr int kHitLayer = 13;
     static constexpr float kSideForce = 1000, kUpForce = 500, kForwardForce = 900;

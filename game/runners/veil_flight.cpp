@@ -28,7 +28,8 @@ void VeilTimer::FixedUpdate() {
 
 void VeilRotator::Update() {
     engine::Transform* t = transform();
-    t->localRotation = t->localRotation * engine::Quaternion::Euler(0, kDegreesPerSecond * engine::Time::deltaTime(), 0);
+    t->localRotation =
+        t->localRotation * engine::Quaternion::Euler(0, kDegreesPerSecond * engine::Time::deltaTime(), 0);
 }
 
 }  // namespace game

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/flow/level_controller.h"
-#include "game/flow/main_controller.h"
+#include "game/common/animator_parameters.h"
+#include "game/common/level_context.h"
+#include "game/common/run_state.h"
 #include "game/runners/character_controller_ai.h"
 #include "game/runners/controller_ai.h"
 #include "game/runners/navmesh_point.h"
@@ -36,27 +37,31 @@ Point* WanderingAI::PointAt(int32_t index) const { return navmeshPoint ? navmesh
 void WanderingAI::OnEnable() {
     agent = GetComponent<engine::NavMeshAgent>();
     timer = wanderTimer;
-    if (LevelController::levelIndex >= kFirstShortcutLevel)
+    if (RunState::Current().level.levelIndex >= kFirstShortcutLevel)
         PrepareShortcuts();
     else
         isShorcutEnabled = false;
 }
 
 void WanderingAI::PrepareShortcuts() {
-    int count = MainController::levelCount;
-    shortCutPercentage =
-        count != 0 ? static_cast<float>(LevelController::currentLevelIndex) / static_cast<float>(count) * 100.0f : 0.0f;
+    int count = RunState::Current().levelCount;
+    shortCutPercentage = count != 0 ? static_cast<float>(RunState::Current().level.currentLevelIndex) /
+                                          static_cast<float>(count) * 100.0f
+                                    : 0.0f;
     float keep = 1 - shortCutPercentage / 100;
     shortCutDelayTimeMin = shortCutDelayTimeMin * keep;
     shortCutDelayTimeMax = shortCutDelayTimeMax * keep;
     StartSequence(ShortcutWindows());
 }
 
+// A shortcut window opens after each random wait, the generator reseeded
+// from the wall clock before every draw.
 engine::Sequence WanderingAI::ShortcutWindows() {
-    engine::Random::InitState(WallClockMillisecond());
-    co_await engine::WaitSeconds{engine::Random::Range(shortCutDelayTimeMin, shortCutDelayTimeMax)};
-    shortCutPossible = true;
-    StartSequence(ShortcutWindows());
+    for (;;) {
+        engine::Random::InitState(WallClockMillisecond());
+        co_await engine::WaitSeconds{engine::Random::Range(shortCutDelayTimeMin, shortCutDelayTimeMax)};
+        shortCutPossible = true;
+    }
 }
 
 void WanderingAI::Update() {
@@ -99,12 +104,12 @@ void WanderingAI::CheckPoint() {
 
 void WanderingAI::GetPointTeleportion() {
     if (!currentPoint || !navmeshPoint) return;
-    LevelController* lc = controllerAI ? controllerAI->levelController : nullptr;
-    const Controller* first = lc ? lc->firstPlayer : nullptr;
+    LevelContext* lc = controllerAI ? controllerAI->levelController : nullptr;
+    const Controller* first = lc ? lc->Leader() : nullptr;
     bool closeToLead =
         !navmeshPoint->crrCheckPoint || navmeshPoint->crrCheckPoint->pointID - currentPoint->pointID < kHoldBackGap;
     // Nobody ranked yet (before the first sort, or a level without standings): she is not held back.
-    bool moveOn = closeToLead || !first || first->controllerId != 0;
+    bool moveOn = closeToLead || !first || first->IsRival();
     if (moveOn) {
         if (currentPoint->isLastPoint || currentPoint == navmeshPoint->finishPoint) {
             currentPoint = navmeshPoint->finishPoint;
@@ -190,7 +195,7 @@ void WanderingAI::ShortcutStep() {
                 engine::Debug::Log("İptal et " + controllerAI->controllerName);
                 GetPoint();
                 EndShortcut();
-                if (anim) anim->SetBool("isFalling", false);
+                if (anim) anim->SetBool(anim_params::kIsFalling, false);
                 shortCutTimer = 0;
             }
         }
@@ -201,10 +206,10 @@ void WanderingAI::ShortcutStep() {
     } else {
         GetPoint();
         EndShortcut();
-        if (anim) anim->SetBool("isFalling", false);
+        if (anim) anim->SetBool(anim_params::kIsFalling, false);
     }
     if (isShortcut) {
-        if (anim) anim->SetBool("isFalling", true);
+        if (anim) anim->SetBool(anim_params::kIsFalling, true);
         if (Flat(toTarget).sqrMagnitude() > 1e-6f) t->SetRotation(Quaternion::LookRotation(Flat(toTarget)));
         isShortcut = false;
     }

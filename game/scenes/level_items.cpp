@@ -2,14 +2,15 @@
 
 #include <map>
 
+#include "game/art/anim/animator_controllers.h"
+#include "game/art/models/catalogue.h"
+#include "game/art/particles/particle_presets.h"
 #include "game/pickups/flower_bed.h"
 #include "game/pickups/pick_up_generator.h"
 #include "game/scenes/level_runners.h"
 #include "game/scenes/scene_parts.h"
 #include "platform/anim/animator.h"
-#include "platform/anim/animator_controllers.h"
 #include "platform/physics/box_collider.h"
-#include "platform/render/models/catalogue.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/spawn_model.h"
 #include "platform/scene/world.h"
@@ -39,8 +40,7 @@ void MakePickUp(GameObject* o, const PickableKind& kind) {
         o->AddComponent<engine::Animator>(engine::AnimatorControllers::Pickup());
     }
     GameObject* puff = scene_parts::Child("Smoke", o, {0, 0.6f, 0});
-    puff->AddComponent<engine::ParticleSystem>(kind.isPuddle ? engine::ParticlePreset::Splash
-                                                             : engine::ParticlePreset::SmokePuff);
+    AddParticles(puff, kind.isPuddle ? ParticlePreset::Splash : ParticlePreset::SmokePuff);
     puff->SetActive(false);
     auto* item = o->AddComponent<PickableObject>();
     item->SetKind(kind);
@@ -60,7 +60,7 @@ void BuildFlowerBed(GameObject* bed) {
     auto* controller = bed->AddComponent<FlowerBedController>();
     controller->flowerParticle = engine::Prefab("FlowerBurst", [](engine::Transform* parent) {
         GameObject* o = engine::World::Current().CreateObject("FlowerBurst", parent);
-        o->AddComponent<engine::ParticleSystem>(engine::ParticlePreset::FlowerBurst);
+        AddParticles(o, ParticlePreset::FlowerBurst);
         return o;
     });
     bed->SetActive(false);

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "game/art/models/bride.h"
+#include "game/art/models/palette.h"
+#include "game/art/particles/particle_presets.h"
+#include "game/art/ui/ui_art.h"
 #include "game/flow/level_controller.h"
 #include "game/pickups/clothes_organizer.h"
 #include "game/pickups/fever_controller.h"
@@ -13,13 +17,10 @@
 #include "game/scenes/scene_parts.h"
 #include "game/scenes/ui_kit.h"
 #include "platform/render/material.h"
-#include "platform/render/models/bride.h"
-#include "platform/render/models/palette.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_art.h"
 #include "platform/ui/ui_image.h"
 
 namespace game {
@@ -42,9 +43,9 @@ R* RendererOf(GameObject* o) {
     return o ? o->GetComponentInChildren<R>(true) : nullptr;
 }
 
-GameObject* Burst(const std::string& name, GameObject* parent, engine::ParticlePreset preset, Vector3 at) {
+GameObject* Burst(const std::string& name, GameObject* parent, ParticlePreset preset, Vector3 at) {
     GameObject* o = Child(name, parent, at);
-    o->AddComponent<engine::ParticleSystem>(preset);
+    AddParticles(o, preset);
     o->SetActive(false);
     return o;
 }
@@ -81,7 +82,7 @@ ClothesOrganizer* Outfit(Controller* runner, GameObject* bride) {
         o->dressTearedMat = torn->material();  // her own copy: the colour is hers
         o->dressTearedColor = engine::Color(0.12f, 0.1f, 0.1f, 1);
     }
-    o->wearParticle = Burst("WearParticle", runner->gameObject(), engine::ParticlePreset::PickupBurst, {0, 1.1f, 0});
+    o->wearParticle = Burst("WearParticle", runner->gameObject(), ParticlePreset::PickupBurst, {0, 1.1f, 0});
     return o;
 }
 
@@ -145,8 +146,8 @@ void BuildMeter(FeverController* fever, GameObject* parent) {
         GameObject* slot = ui::Element(meter->transform(), "FeverItem" + std::to_string(k + 1), {0.5f, 1},
                                        {0, -80 - 145.0f * k}, {120, 120});
         Picture(slot, engine::UIArt::ItemIcon(ids[k]));
-        GameObject* check = ui::Element(slot->transform(), "FeverCheck" + std::to_string(k + 1), {1, 0}, {10, -10},
-                                        {64, 64});
+        GameObject* check =
+            ui::Element(slot->transform(), "FeverCheck" + std::to_string(k + 1), {1, 0}, {10, -10}, {64, 64});
         Picture(check, engine::UIArt::CheckMark());
         check->SetActive(false);
         fever->itemChecks[k] = check;
@@ -167,8 +168,7 @@ void BuildBanner(FeverController* fever, GameObject* parent) {
 
 void BuildVeilTimer(GameObject* parent) {
     GameObject* bar = ui::Element(parent->transform(), n::kVeilTimer, {0.5f, 1}, {0, -600}, {600, 60});
-    Picture(bar, engine::UIArt::Bar(), engine::Color(0.16f, 0.06f, 0.14f, 0.5f))->type =
-        engine::UIImage::Type::Sliced;
+    Picture(bar, engine::UIArt::Bar(), engine::Color(0.16f, 0.06f, 0.14f, 0.5f))->type = engine::UIImage::Type::Sliced;
     GameObject* fill = ui::Element(bar->transform(), "VeilTimerFill", {0.5f, 0.5f}, {0, 0}, {580, 44});
     engine::UIImage* img = Picture(fill, engine::UIArt::Bar(), engine::UIArt::kPink);
     img->preserveAspect = false;

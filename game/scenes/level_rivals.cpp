@@ -3,21 +3,24 @@
 #include <algorithm>
 #include <string>
 
+#include "game/art/anim/animator_controllers.h"
+#include "game/art/models/bride.h"
+#include "game/art/particles/particle_presets.h"
+#include "game/common/tags.h"
 #include "game/finale/crown_rotate.h"
 #include "game/finale/groom.h"
-#include "game/finale/level_end_kiss.h"
 #include "game/finale/markers.h"
 #include "game/flow/level_controller.h"
 #include "game/runners/controller_ai.h"
 #include "game/runners/controller_player.h"
 #include "game/runners/ground_detection.h"
+#include "game/runners/level_end_kiss.h"
 #include "game/runners/navmesh_point.h"
 #include "game/runners/point.h"
 #include "game/runners/wandering_ai.h"
 #include "game/scenes/scene_parts.h"
 #include "game/settings/flag_name_generate.h"
 #include "platform/anim/animator.h"
-#include "platform/anim/animator_controllers.h"
 #include "platform/core/triangle_mesh.h"
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/nav/nav_mesh_source.h"
@@ -26,8 +29,6 @@
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
-#include "platform/render/models/bride.h"
-#include "platform/render/particle_system.h"
 #include "platform/render/spawn_model.h"
 #include "platform/scene/world.h"
 
@@ -40,7 +41,6 @@ using engine::Quaternion;
 using engine::Vector3;
 using scene_parts::BrideModel;
 using scene_parts::Child;
-using scene_parts::FindBelow;
 
 constexpr float kMoverRadius = 0.3f, kMoverHeight = 1.7f, kMoverLift = 0.02f;
 constexpr float kMaxBridgedGap = 8;  // the mesh carries the rivals' agents over gaps this short
@@ -129,7 +129,7 @@ ControllerAI* BuildRival(const LevelFile& file, size_t index, const RivalEntry& 
     engine::World& world = engine::World::Current();
     Vector3 start = index + 1 < file.starts.size() ? file.starts[index + 1] : Vector3::zero();
     GameObject* runner = world.CreateObject("Rival" + std::to_string(index + 1));
-    runner->tag = "Bridge";
+    runner->tag = tags::kBridge;
     runner->layer = ControllerAI::kGroundLayer;
     runner->transform()->localPosition = start;
 
@@ -169,10 +169,10 @@ ControllerAI* BuildRival(const LevelFile& file, size_t index, const RivalEntry& 
     ai->animator = animator;
     ai->speed = RivalTuning::kSpeed;
     ai->currentSpeed = RivalTuning::kSpeed;
-    ai->crown = FindBelow(bride, "Crown");
+    ai->crown = scene_parts::FindPart(bride, engine::BrideParts::Crown);
     if (ai->crown) ai->crown->AddComponent<CrownRotate>();
     ai->flyParticle = Child("FlyParticle", runner, {0, 1.2f, 0});
-    ai->flyParticle->AddComponent<engine::ParticleSystem>(engine::ParticlePreset::Sparkles)->loop = true;
+    AddParticles(ai->flyParticle, ParticlePreset::Sparkles)->loop = true;
     ai->flyParticle->SetActive(false);
     ai->flagName = BuildFlag(runner);
 
@@ -193,10 +193,7 @@ ControllerAI* BuildRival(const LevelFile& file, size_t index, const RivalEntry& 
 LevelRivals BuildLevelRivals(const LevelFile& file, const LevelWorld& world, ControllerPlayer* player,
                              LevelController* levelController) {
     LevelRivals out;
-    // Rivals on the ground pass through one another; in the air they pass through everything thrown.
-    engine::Physics::IgnoreLayerCollision(ControllerAI::kGroundLayer, ControllerAI::kGroundLayer);
-    engine::Physics::IgnoreLayerCollision(ControllerAI::kGroundLayer, ControllerAI::kAirLayer);
-    engine::Physics::IgnoreLayerCollision(ControllerAI::kAirLayer, ControllerAI::kAirLayer);
+    // Which layers collide is set once at app start (SetUpPhysicsLayers).
 
     if (world.kissPoint) world.kissPoint->AddComponent<KissPoint>();
     if (world.groom) {

@@ -2,9 +2,15 @@
 
 #include <string>
 
+#include "game/art/anim/animator_controllers.h"
+#include "game/art/models/bride.h"
+#include "game/art/models/horse.h"
+#include "game/art/models/props.h"
+#include "game/art/particles/particle_presets.h"
 #include "game/camera/ab_test_controller.h"
 #include "game/camera/player_camera_target.h"
 #include "game/camera/simple_follow_cam.h"
+#include "game/common/tags.h"
 #include "game/flow/level_controller.h"
 #include "game/runners/controller_player.h"
 #include "game/runners/ground_detection.h"
@@ -12,15 +18,11 @@
 #include "game/runners/obstacle_controller_force.h"
 #include "game/scenes/scene_parts.h"
 #include "platform/anim/animator.h"
-#include "platform/anim/animator_controllers.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
-#include "platform/render/models/bride.h"
-#include "platform/render/models/horse.h"
-#include "platform/render/particle_system.h"
 #include "platform/render/spawn_model.h"
 #include "platform/scene/world.h"
 
@@ -33,7 +35,6 @@ using engine::Quaternion;
 using engine::Vector3;
 using scene_parts::BrideModel;
 using scene_parts::Child;
-using scene_parts::FindBelow;
 
 // The bride's mover: her feet at the object's origin; the capsule's foot
 // sits a little above them so the ground ray starts outside it.
@@ -44,10 +45,9 @@ const engine::ModelData& HorseModel() {
     return model;
 }
 
-GameObject* Effect(const std::string& name, GameObject* parent, engine::ParticlePreset preset, Vector3 at,
-                   bool loop = false) {
+GameObject* Effect(const std::string& name, GameObject* parent, ParticlePreset preset, Vector3 at, bool loop = false) {
     GameObject* o = Child(name, parent, at);
-    o->AddComponent<engine::ParticleSystem>(preset)->loop = loop;
+    AddParticles(o, preset)->loop = loop;
     o->SetActive(false);
     return o;
 }
@@ -58,7 +58,7 @@ ControllerPlayer* BuildPlayer(const LevelFile& file) {
     engine::World& world = engine::World::Current();
     Vector3 start = file.starts.empty() ? Vector3::zero() : file.starts.front();
     GameObject* runner = world.CreateObject("Player");
-    runner->tag = "Bridge";
+    runner->tag = tags::kBridge;
     runner->transform()->localPosition = start;
 
     auto* mover = runner->AddComponent<engine::CharacterController>();
@@ -74,7 +74,7 @@ ControllerPlayer* BuildPlayer(const LevelFile& file) {
     if (file.isBonusLevel) {
         GameObject* horseModel = engine::SpawnModel(HorseModel(), runner->transform());
         horse = horseModel->AddComponent<engine::Animator>(engine::AnimatorControllers::Horse());
-        if (GameObject* saddle = FindBelow(horseModel, "Saddle")) seat = saddle;
+        if (GameObject* saddle = scene_parts::FindPart(horseModel, engine::HorseParts::Saddle)) seat = saddle;
     }
     GameObject* bride = engine::SpawnModel(BrideModel(), seat->transform());
     auto* animator = bride->AddComponent<engine::Animator>(engine::AnimatorControllers::Bride());
@@ -82,7 +82,7 @@ ControllerPlayer* BuildPlayer(const LevelFile& file) {
     auto* player = runner->AddComponent<ControllerPlayer>();
     player->controllerName = LevelController::playerName;
     player->animator = animator;
-    player->crown = FindBelow(bride, "Crown");
+    player->crown = scene_parts::FindPart(bride, engine::BrideParts::Crown);
     player->speed = file.brideSpeed.value_or(PlayerTuning::SpeedFor(LevelController::levelIndex));
     player->jumpForce = PlayerTuning::kJumpForce;
     player->isBonusLevel = file.isBonusLevel;
@@ -91,20 +91,20 @@ ControllerPlayer* BuildPlayer(const LevelFile& file) {
     player->dressGravity = PlayerTuning::kGravity;
     player->weddingDressGravity = PlayerTuning::kWeddingDressGravity;
     player->horseAnimator = horse;
-    player->veilGRP = FindBelow(bride, "HelicopterRotor");
-    player->bouqet = FindBelow(bride, "Bouquet");
-    player->shoeParticle = Effect("ShoeSparkles", runner, engine::ParticlePreset::Sparkles, {0, 0.2f, 0}, true);
-    player->weddingParticle = Effect("DressSparkles", runner, engine::ParticlePreset::Sparkles, {0, 1, 0}, true);
-    player->veilParticle = Effect("VeilSparkles", runner, engine::ParticlePreset::Sparkles, {0, 1.7f, 0}, true);
-    player->shitTrail = Effect("Trail", runner, engine::ParticlePreset::SmokePuff, {0, 0.3f, -0.4f}, true);
-    player->smokePoof = Effect("SmokePoof", runner, engine::ParticlePreset::SmokePuff, {0, 1.8f, 0});
-    player->flyParticle = Effect("FlyParticle", runner, engine::ParticlePreset::Sparkles, {0, 1.2f, 0}, true);
+    player->veilGRP = scene_parts::FindPart(bride, engine::BrideParts::HelicopterRotor);
+    player->bouqet = scene_parts::FindPart(bride, engine::BrideParts::Bouquet);
+    player->shoeParticle = Effect("ShoeSparkles", runner, ParticlePreset::Sparkles, {0, 0.2f, 0}, true);
+    player->weddingParticle = Effect("DressSparkles", runner, ParticlePreset::Sparkles, {0, 1, 0}, true);
+    player->veilParticle = Effect("VeilSparkles", runner, ParticlePreset::Sparkles, {0, 1.7f, 0}, true);
+    player->shitTrail = Effect("Trail", runner, ParticlePreset::SmokePuff, {0, 0.3f, -0.4f}, true);
+    player->smokePoof = Effect("SmokePoof", runner, ParticlePreset::SmokePuff, {0, 1.8f, 0});
+    player->flyParticle = Effect("FlyParticle", runner, ParticlePreset::Sparkles, {0, 1.2f, 0}, true);
 
     GameObject* detector = Child("GroundDetector", runner);
     detector->AddComponent<engine::BoxCollider>(Vector3{0.5f, 0.3f, 0.5f})->isTrigger = true;
     auto* ground = detector->AddComponent<GroundDetection>();
     ground->controller = player;
-    ground->waterParticle = Effect("WaterSplash", nullptr, engine::ParticlePreset::Splash, Vector3::zero());
+    ground->waterParticle = Effect("WaterSplash", nullptr, ParticlePreset::Splash, Vector3::zero());
     player->groundDetection = ground;
     return player;
 }
@@ -166,14 +166,15 @@ void BuildObstacle(GameObject* o, const std::string& model) {
         auto* f = o->AddComponent<ObstacleControllerForce>();
         f->obstacleType = ObstacleType::Rigidbody;
         f->anim = anim;
-        for (int k = 1; k <= 6; ++k) MakePart(FindBelow(o, "Box" + std::to_string(k)), {0.75f, 0.75f, 0.75f}, f);
+        for (int k = 1; k <= engine::StackParts::kBoxes; ++k)
+            MakePart(scene_parts::FindPart(o, engine::StackParts::Box(k)), {0.75f, 0.75f, 0.75f}, f);
     } else if (model == "Shredder") {
         o->AddComponent<engine::BoxCollider>(Vector3{2, 1.4f, 0.9f}, Vector3{0, 0.7f, 0})->isTrigger = true;
         auto* f = o->AddComponent<ObstacleControllerForce>();
         f->obstacleType = ObstacleType::Shredder;
         f->anim = anim;
-        MakePart(FindBelow(o, "Frame"), {2, 1.3f, 0.7f}, f);
-        MakePart(FindBelow(o, "Blades"), {1.6f, 0.5f, 0.5f}, f);
+        MakePart(scene_parts::FindPart(o, engine::ShredderParts::Frame), {2, 1.3f, 0.7f}, f);
+        MakePart(scene_parts::FindPart(o, engine::ShredderParts::Blades), {1.6f, 0.5f, 0.5f}, f);
     } else if (model == "MotherInLaw") {
         // She stands in a spot of her own whose animation answers hers; the
         // object between them turns to face the bride, so her own animation
@@ -193,7 +194,6 @@ void BuildObstacle(GameObject* o, const std::string& model) {
         f->parentAnim = spotAnim;
     }
 }
-
 
 LevelRunners BuildLevelRunners(const LevelFile& file, const LevelWorld& world) {
     LevelRunners out;

@@ -69,11 +69,9 @@ void LoadRemoteValues() {
         Debug::Log("Remote config: " + text.error() + "; every value keeps its default");
         return;
     }
-    auto parsed = JsonValue::Parse(*text);
-    if (!parsed || !parsed->isObject()) {
-        Debug::Log("Remote config: " + path + " is not a JSON object (" +
-                   (parsed ? std::string("another kind of value") : parsed.error()) +
-                   "); every value keeps its default");
+    auto parsed = Advertising::ParseRemoteValues(*text);
+    if (!parsed) {
+        Debug::Log("Remote config: " + path + " " + parsed.error() + "; every value keeps its default");
         return;
     }
     s.remote = std::move(parsed.value());
@@ -166,6 +164,14 @@ bool Advertising::isInitialized() { return State().initialized; }
 
 void Advertising::SetRemoteConfigFile(std::optional<std::string> path) { State().remoteFile = std::move(path); }
 
+Result<JsonValue> Advertising::ParseRemoteValues(std::string_view text) {
+    auto parsed = JsonValue::Parse(text);
+    if (!parsed || !parsed->isObject())
+        return Result<JsonValue>::Error("is not a JSON object (" +
+                                        (parsed ? std::string("another kind of value") : parsed.error()) + ")");
+    return parsed;
+}
+
 const JsonValue* Advertising::remoteValues() {
     const AdState& s = State();
     return s.remote ? &*s.remote : nullptr;
@@ -177,12 +183,12 @@ void Advertising::Start(double now) {
     s.started = true;
     s.startedAt = now;
     s.now = now;
+    FinishInitializing();
 }
 
 void Advertising::Tick(double now) {
     AdState& s = State();
     s.now = now;
-    if (s.started && !s.initialized && now - s.startedAt >= kInitializeDelay) FinishInitializing();
     auto refused = std::move(s.refused);
     s.refused.clear();
     for (auto& [weak, code] : refused)

@@ -10,6 +10,7 @@
 #include "platform/sdk/random_names.h"
 #include "platform/sdk/review.h"
 #include "platform/sdk/social.h"
+#include "platform/sdk/web_links.h"
 #include "platform/storage/data_folder.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ SdkServices::SdkServices(const SdkOptions& options) {
     Consent::SetWindowed(options.windowed);
     ReviewManager::SetWindowed(options.windowed);
     Haptics::AllowDevice(options.windowed);
+    WebLinks::SetWindowed(options.windowed);
     if (!options.namesFile.empty()) {
         if (Status loaded = RandomNames::Load(options.namesFile); !loaded)
             Debug::Log("Random names: " + loaded.error());
@@ -36,9 +38,10 @@ SdkServices::~SdkServices() { EventLog::SetFile(""); }
 
 void SdkServices::AfterUpdate() {
     double now = Time::realtimeAsDouble();
-    // Analytics first: the game starts the social and attribution services
-    // when analytics is ready, before the advertising service fills records.
-    if (!Analytics::isInitialized() && now - startedAt_ >= Advertising::kInitializeDelay) Analytics::Initialize();
+    // The advertising service initialized when it started; analytics reports
+    // ready a moment later, and the game then starts the social and
+    // attribution services.
+    if (!Analytics::isInitialized() && now - startedAt_ >= Analytics::kInitializeDelay) Analytics::Initialize();
     Advertising::Tick(now);
     ReviewManager::Tick(now);
 }
@@ -51,6 +54,7 @@ void SdkServices::ResetAll() {
     Consent::Reset();
     ReviewManager::Reset();
     Haptics::Reset();
+    WebLinks::SetWindowed(true);
     EventLog::SetFile("");
     EventLog::Clear();
 }

@@ -1,8 +1,8 @@
 // What the run's report sees: visible texts by name (by path where names
 // repeat) and the timeline of the watched panels.
 #include "game/app/run_recorder.h"
-#include "game/pickups/outfit_events.h"
 
+#include "game/pickups/outfit_events.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "tests/game/game_fixture.h"

@@ -89,8 +89,10 @@ struct OutfitTest : RunnerTest {
     ClothesOrganizer* DressedRival(Controller* rival) {
         world.BeginBuild();
         ClothesOrganizer* c = Dress(rival);
-        for (int k = 0; k < 3; ++k) c->dressObjects.push_back(Part("RivalDress" + std::to_string(k), rival->gameObject(), false));
-        for (int k = 0; k < 4; ++k) c->hairObjects.push_back(Part("Hair" + std::to_string(k), rival->gameObject(), false));
+        for (int k = 0; k < 3; ++k)
+            c->dressObjects.push_back(Part("RivalDress" + std::to_string(k), rival->gameObject(), false));
+        for (int k = 0; k < 4; ++k)
+            c->hairObjects.push_back(Part("Hair" + std::to_string(k), rival->gameObject(), false));
         for (int k = 0; k < 3; ++k) {
             c->skinMats.push_back(Material::Create(Color::white(), "Skin" + std::to_string(k)));
             c->faceMats.push_back(Material::Create(Color::white(), "Face" + std::to_string(k)));

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/core/random.h"
-
 #include "tests/game/pickups/outfit_fixture.h"
 
 namespace game::testing {

@@ -3,7 +3,7 @@
 // the bone transfer of clothing meshes.
 #include <cmath>
 
-#include "game/flow/ui_controller.h"
+#include "game/common/ui_controller.h"
 #include "game/pickups/dress_item.h"
 #include "game/pickups/flower_bed.h"
 #include "game/pickups/pick_up_generator.h"
@@ -11,8 +11,8 @@
 #include "game/pickups/pick_ups_bar.h"
 #include "game/pickups/wing_pick_up.h"
 #include "platform/core/random.h"
-#include "tests/platform/core/log_has.h"
 #include "tests/game/pickups/outfit_fixture.h"
+#include "tests/platform/core/log_has.h"
 
 namespace game::testing {
 namespace {
@@ -100,9 +100,7 @@ struct PickUpGeneratorTest : PickUpTest {
             g->waypoints.push_back(w->transform());
         }
         auto make = [this](const std::string& name) {
-            return engine::Prefab(name, [this, name](Transform* parent) {
-                return world.CreateObject(name, parent);
-            });
+            return engine::Prefab(name, [this, name](Transform* parent) { return world.CreateObject(name, parent); });
         };
         g->pickableObjects = {{{kVeil}, make("Item")}};
         g->newObstacles = {make("NewObstacle")};
@@ -164,9 +162,8 @@ TEST_F(PickUpTest, AFlowerBedBouncesOnlyThePlayerAndHarderFromBelow) {
     world.BeginBuild();
     GameObject* bed = world.CreateObject("FlowerBed");
     auto* f = bed->AddComponent<FlowerBedController>();
-    f->flowerParticle = engine::Prefab("Flowers", [this](Transform* parent) {
-        return world.CreateObject("Flowers", parent);
-    });
+    f->flowerParticle =
+        engine::Prefab("Flowers", [this](Transform* parent) { return world.CreateObject("Flowers", parent); });
     world.EndBuild();
     p->targetPosition = {0, 2, 0};
     p->transform()->SetPosition({0, 0, 0});
@@ -215,7 +212,9 @@ TEST_F(PickUpTest, AWingPickUpSetsSeventeenUntilTheNextHoldEnds) {
 
 // A skeleton "Root" > "Hips" > ("Spine" > "Head", "Leg"), with a second "Head" under "Leg".
 struct BoneTest : RunnerTest {
-    Transform* Node(const std::string& name, Transform* parent) { return world.CreateObject(name, parent)->transform(); }
+    Transform* Node(const std::string& name, Transform* parent) {
+        return world.CreateObject(name, parent)->transform();
+    }
 };
 
 TEST_F(BoneTest, BonesAreFoundByNameTheLastNamesakeWinsAndMissingOnesStayEmpty) {
