@@ -11,6 +11,7 @@
 #include "game/runners/controller_player.h"
 #include "game/scenes/celebration_screen.h"
 #include "game/scenes/level_bouquet_lane.h"
+#include "game/scenes/level_outfits.h"
 #include "game/scenes/level_runners.h"
 #include "game/scenes/services_prefab.h"
 #include "platform/core/debug.h"
@@ -60,6 +61,8 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     BuildCelebration(scene.screen, scene.wallet, scene.runners.player);
     StackScreenLayers(scene.screen);
     scene.diamonds = BuildLevelDiamonds(file, scene.world);
+    scene.items = BuildLevelItems(file, scene.world);
+    BuildLevelOutfits(scene.screen, scene.runners.player, scene.rivals.rivals);
     BuildBouquetLane(file);
     // The standings' reward row shows what the reward display computed.
     if (LevelController* lc = scene.screen.levelController; lc && lc->standings) {
@@ -74,7 +77,8 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     scene.level->kissPoint = scene.world.kissPoint;
     scene.level->groom = scene.rivals.groom;
     scene.screen.levelController->currentL = scene.level;
-    scene.level->pickableObjects = scene.diamonds.itemTemplates;
+    scene.level->pickableObjects = scene.items.placedKinds;
+    scene.level->pickupGenerator = scene.items.itemGenerator;
 
     auto byName = ObjectsByName();
     scene.level->_levelStartEvents = Resolve(file.levelStartEvents, byName);
