@@ -147,9 +147,7 @@ ModelData BuildBride(const std::string& skinToneName) {
     model.parts.push_back(SkinnedPart(WeddingDress3, MakeTrainDress(f), {Palette::BridalWhite, Palette::Pink}, false));
     model.parts.push_back(SkinnedPart(WeddingDress4, MakeShortDress(f), {Palette::Ivory, Palette::HotPink}, false));
     model.parts.push_back(SkinnedPart(TornDress, MakeTornDress(f), {Palette::BridalWhite}, false));
-    // Opaque: a blended two-sided sheet draws its inner face over its outer
-    // one (no depth write within it), which showed the veil black.
-    model.parts.push_back(BonePart(Veil, MakeVeil(f), f.rig, "Head", {Palette::Pearl, Palette::Pearl}, false));
+    model.parts.push_back(BonePart(Veil, MakeVeil(f), f.rig, "Head", {Color(1, 1, 1, 0.8f), Palette::Pearl}, false));
 
     ModelPart bouquet = LocalBonePart(Bouquet, MakeBouquetMesh(k), f.rig, "Hand.R",
                                       {Color::white(), Palette::Leaf, Palette::Pink}, false);

@@ -36,10 +36,7 @@ ModelData BuildPickupVeil() {
     MeshData m;
     std::vector<Vector2> drape{{0.46f, -0.42f}, {0.4f, -0.18f}, {0.33f, 0.05f},
                                {0.24f, 0.2f},   {0.1f, 0.27f},  {0, 0.28f}};
-    // Opaque white: blended, the inner face of the two-sided sheet is drawn
-    // over the outer one (no depth write within a blended mesh) and the
-    // veil showed black from most sides.
-    MeshData cloth = DoubleSided(MakeLathe(drape, 18, Color::white()), 0.008f);
+    MeshData cloth = DoubleSided(MakeLathe(drape, 18, Color(1, 1, 1, 0.85f)), 0.008f);
     m.Append(cloth);
     m.Append(MakeTorus(0.22f, 0.025f, 18, 5, Palette::Pearl), {0, 0.17f, 0});
     for (int i = 0; i < 8; ++i) {
