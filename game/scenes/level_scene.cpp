@@ -59,11 +59,12 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     scene.rivals = BuildLevelRivals(file, scene.world, scene.runners.player, scene.screen.levelController);
     scene.wallet = BuildWalletScreen(scene.screen, file.diamonds.links);
     BuildCelebration(scene.screen, scene.wallet, scene.runners.player);
-    StackScreenLayers(scene.screen);
     scene.diamonds = BuildLevelDiamonds(file, scene.world);
     scene.items = BuildLevelItems(file, scene.world);
     BuildLevelOutfits(scene.screen, scene.runners.player, scene.rivals.rivals);
     BuildBouquetLane(file);
+    // Last, once every part of the screen exists.
+    StackScreenLayers(scene.screen);
     // The standings' reward row shows what the reward display computed.
     if (LevelController* lc = scene.screen.levelController; lc && lc->standings) {
         lc->standings->reward = [lc] {
