@@ -130,6 +130,10 @@ engine::JsonValue RunRecorder::Report() const {
         entry.Set("rank", r.rank > 0 ? JsonValue(r.rank) : JsonValue());
         entry.Set("reward", r.reward ? JsonValue(*r.reward) : JsonValue());
         entry.Set("at", JsonValue(static_cast<float>(r.at)));
+        entry.Set("playerName", r.playerName);
+        JsonValue rivals = JsonValue::Array();
+        for (const std::string& name : r.rivalNames) rivals.Append(name);
+        entry.Set("rivalNames", std::move(rivals));
         results.Append(std::move(entry));
     }
     report.Set("results", std::move(results));

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/sdk/notification.h"
 
@@ -15,6 +17,8 @@ struct LevelResult {
     double at = 0;                             // real seconds since start
     int rank = 0;                              // the player's place: 1 on completion, her standing on failure
     std::optional<int> reward = std::nullopt;  // the diamonds the level paid, when the scene has a reward display
+    std::string playerName;                    // the player's runner's name in this race
+    std::vector<std::string> rivalNames;       // each rival's name, in the race's last standings order
 };
 
 // Every result in the order they happen.

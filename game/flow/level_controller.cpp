@@ -49,8 +49,7 @@ void LevelController::Start() {
     }
     if (isBonusLevel) engine::StoredSettings::Shared().SetInt(StoredKeys::CurrentBonus.name, 1);
     if (playerNameInput) playerNameInput->SetText(playerName);
-    if (player) player->controllerName = playerName;
-    if (FlagNameText) FlagNameText->SetText(playerName);
+    ShowPlayerName(playerName);
     engine::Time::SetTargetFrameRate(60);
     if (currentLevelTxt) currentLevelTxt->SetText(std::to_string(levelIndex));
     if (levelCountTxt) levelCountTxt->SetText("Level " + std::to_string(levelIndex));
@@ -167,6 +166,9 @@ void LevelController::ReportResult(bool complete, int playedLevelIndex) {
     result.at = engine::Time::realtimeAsDouble();
     result.rank = complete ? 1 : playerRank;
     if (rewardingSystem) result.reward = static_cast<int>(rewardingSystem->diamondCount);
+    result.playerName = player ? player->controllerName : playerName;
+    for (const Controller* c : controllers)
+        if (c && c != player) result.rivalNames.push_back(c->controllerName);
     LevelResults().Invoke(result);
 }
 
