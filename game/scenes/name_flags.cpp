@@ -34,7 +34,8 @@ NameFlag BuildNameFlag(const std::string& objectName, engine::GameObject* bride)
     }
 
     NameFlag out;
-    engine::GameObject* picture = ui::Element(root->transform(), objectName + "Picture", {0.5f, 0.5f}, {-24, 0}, {96, 64});
+    engine::GameObject* picture =
+        ui::Element(root->transform(), objectName + "Picture", {0.5f, 0.5f}, {-24, 0}, {96, 64});
     out.flag = picture->AddComponent<engine::UIImage>();
     out.flag->raycastTarget = false;
     out.name = ui::Label(root->transform(), objectName + "Text", "", 34, {0.5f, 0.5f}, {0, -58}, {320, 48});

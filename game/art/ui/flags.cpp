@@ -120,7 +120,9 @@ std::vector<SpritePtr> MakeDesigns() {
         r.Fill(Heart({60, 42}, 38), Hex(0xD7263D));
     }));
     // A ring on orange.
-    flags.push_back(Flag(Hex(0xFF9F1C), [](Raster& r, const Shape&) { r.Fill(S::Ring({60, 40}, 20, 6), Color::white()); }));
+    flags.push_back(Flag(Hex(0xFF9F1C), [](Raster& r, const Shape&) {
+        r.Fill(S::Ring({60, 40}, 20, 6), Color::white());
+    }));
     // A chequered flag of four.
     flags.push_back(Flag(Hex(0x00A6A6), [](Raster& r, const Shape& c) {
         r.Fill(S::Intersect(c, S::Union(Band(0, 0, 60, 40), Band(60, 40, kW, kH))), Color::white());

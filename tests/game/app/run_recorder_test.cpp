@@ -60,7 +60,8 @@ TEST_F(GameTest, TheTimelineNotesScenesResultsAndWatchedPanels) {
                                               "hide LevelCompleted"}));
     EXPECT_EQ(recorder.resultCount(), 1u);
     EXPECT_EQ(report.Find("results")->Dump(),
-              R"([{"levelIndex":3,"scene":1,"outcome":"complete","rank":null,"reward":null,"at":0.5}])");
+              R"([{"levelIndex":3,"scene":1,"outcome":"complete","rank":null,"reward":null,"at":0.5,"playerName":"",)"
+              R"("rivalNames":[]}])");
     EXPECT_EQ(report.Find("frames")->intValue(), 3);
 }
 

@@ -130,8 +130,16 @@ TEST(ShownName, DrawsOnlyWhatIsSafeToDraw) {
     } cases[] = {
         {"plain", "Elif", "Elif"},
         {"controls", "El\x01i\nf\x7F", "Elif"},
-        {"direction marks and overrides", "\xE2\x80\x8F" "Ali\xE2\x80\xAE" "ce", "Alice"},
-        {"invalid bytes", "A\xFF" "b", "A\xEF\xBF\xBD" "b"},
+        {"direction marks and overrides",
+         "\xE2\x80\x8F"
+         "Ali\xE2\x80\xAE"
+         "ce",
+         "Alice"},
+        {"invalid bytes",
+         "A\xFF"
+         "b",
+         "A\xEF\xBF\xBD"
+         "b"},
         {"10,000 characters", std::string(10000, 'x'), std::string(player_name::kShownLimit, 'x') + "..."},
         {"exactly the limit", std::string(player_name::kShownLimit, 'y'), std::string(player_name::kShownLimit, 'y')},
     };
