@@ -13,6 +13,7 @@
 #include "game/flow/level_controller.h"
 #include "game/scenes/scene_catalog.h"
 #include "game/services/sdk_first_init.h"
+#include "game/shop/shop_content.h"
 #include "game/showcase/showcase.h"
 #include "platform/app/loop.h"
 #include "platform/app/window.h"
@@ -108,6 +109,9 @@ int RunApp(const AppOptions& o) {
 
     auto levels = LoadLevelSet(ContentPath("levels"));
     if (!levels) return CannotStart(levels.error());
+    auto shop = ReadShopContent(ContentDir());
+    if (!shop) return CannotStart(shop.error());
+    SetShopContent(std::move(shop.value()));
 
     std::optional<engine::InputScript> script;
     if (o.inputScript) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/finale/level_end_kiss.h"
+#include "game/persistence/data_manager.h"
 #include "game/pickups/diamond_generator.h"
 #include "game/runners/navmesh_point.h"
 #include "game/runners/point.h"
@@ -154,6 +155,7 @@ void ForgetServices() {
     SfxManager::ResetInstance();
     ConfigDebug::ResetInstance();
     SdkFirstInit::ResetInstance();
+    DataManager::ResetInstance();
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ struct ScenarioTest : ::testing::Test {
         fs::path content = root / "content";
         fs::create_directories(content / "levels");
         fs::copy_file(SourceDir() + "/content/names.txt", content / "names.txt");
+        fs::copy(SourceDir() + "/content/shop", content / "shop");
         const char* ops[] = {"LevelController.CompleteLevelSetup", "LevelController.FailLevelSetup"};
         for (int k = 1; k <= 2; ++k) {
             std::string name = k == 1 ? "01.json" : "02.json";
@@ -115,7 +116,8 @@ TEST_F(ScenarioTest, AFreshInstallStartsAtLevelOne) {
     std::vector<std::string> timeline;
     for (const JsonValue& e : rep.Find("timeline")->items())
         timeline.push_back(e.Find("what")->stringValue() + " " + e.Find("name")->stringValue());
-    EXPECT_EQ(timeline, (std::vector<std::string>{"scene Main", "scene Level1", "show LevelBar", "show Instruction", "show OkButton"}));
+    EXPECT_EQ(timeline, (std::vector<std::string>{"scene Main", "scene Level1", "show LevelBar", "show Instruction",
+                                                  "show OkButton"}));
     int ab = 0;
     for (const JsonValue& e : rep.Find("events")->items())
         if (e.Find("name") && e.Find("name")->stringValue() == "ab_experiment_group") ++ab;
@@ -246,6 +248,42 @@ TEST_F(ScenarioTest, AnInvalidLevelFileStopsTheGameWithOneLine) {
     EXPECT_EQ(r.status, 1);
     std::string path = (content / "levels" / "01.json").string();
     EXPECT_EQ(r.err, "altar-dash: " + path + ": track[0].model: unknown track piece 'Trampoline'\n");
+}
+
+TEST_F(ScenarioTest, AShopCatalogueThatDoesNotValidateStopsTheGameWithOneLine) {
+    fs::path content = root / "content";
+    fs::copy(SourceDir() + "/content", content, fs::copy_options::recursive);
+    std::string path = (content / "shop" / "catalogue.json").string();
+    std::string text = Read(path);
+    size_t at = text.find("\"dressID\": 1");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 12, "\"dressID\": 7");
+    ASSERT_TRUE(engine::Files::WriteAllText(path, text).ok());
+    Outcome r = Start({"--headless", "--data-dir", data.string(), "--frames", "5"}, content.string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "altar-dash: " + path + ": shopItems[7] \"dressID\" must name one of the bride's 4 dresses\n");
+}
+
+// A fresh data folder gets the three save files, the defaults owned and
+// selected; the next run reads them and leaves them as they are.
+TEST_F(ScenarioTest, AFreshDataFolderGetsTheThreeSaveFiles) {
+    Outcome r = Start({"--headless", "--data-dir", data.string(), "--frames", "30"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string shop = Read((data / "ShopSystemData.txt").string());
+    EXPECT_EQ(shop.rfind(R"({"shopItems":[{"itemName":"Light","isSelected":true,"isBought":true},)", 0), 0u) << shop;
+    EXPECT_NE(shop.find(R"({"itemName":"Classic Ball Gown","isSelected":true,"isBought":true,"type":1})"),
+              std::string::npos);
+    EXPECT_NE(shop.find(R"({"itemName":"Long Chestnut","isSelected":true,"isBought":true,"type":2})"),
+              std::string::npos);
+    EXPECT_EQ(Read((data / "VersionData.txt").string()),
+              R"({"versionNumber":1.0,"clearAllSettings":false,"clearShopSystemData":false,)"
+              R"("updateShopSystemData":true,"clearUnlockedSystemData":false,"updateUnlockedSystemData":true})");
+    EXPECT_EQ(Read((data / "UnlockedSystemData.txt").string()).rfind(R"({"unlockedItems":[{"itemName":)", 0), 0u);
+    auto before = fs::last_write_time(data / "ShopSystemData.txt");
+    r = Start({"--headless", "--data-dir", data.string(), "--frames", "30"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Read((data / "ShopSystemData.txt").string()), shop);
+    EXPECT_EQ(fs::last_write_time(data / "ShopSystemData.txt"), before);
 }
 
 TEST_F(ScenarioTest, BadOptionsGiveUsageAndStatusTwo) {

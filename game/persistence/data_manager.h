@@ -1,0 +1,68 @@
+// The keeper of the shop and unlock files: the single long-lived service
+// that loads them into the two catalogues the first time a level scene
+// creates the bride, carries out the migration marks the version check set,
+// and rewrites a file whole whenever the shop, an offer or an unlock changes
+// it. From the first Init on, the records in memory are the truth.
+#pragma once
+
+#include <string>
+
+#include "platform/scene/behaviour.h"
+
+namespace game {
+
+class ShopSystem;
+class GradualUnlockSystem;
+class LimitedOfferControl;
+
+class DataManager : public engine::Behaviour {
+public:
+    static DataManager* Instance() { return _instance; }
+    // A run that ends without its scene calls leaves the pointer behind.
+    static void ResetInstance() { _instance = nullptr; }
+
+    // The migration marks: false at process start, set by the version
+    // check, read by Init. The update marks are cleared once merged.
+    static bool updateShopSystemData;
+    static bool updateUnlockedSystemData;
+    static bool clearShopSystemData;
+    static bool clearUnlockedSystemData;
+    static void ResetMarks();
+
+    bool isInit = false;
+    std::string basePath;  // the data folder, taken when created
+    std::string shopSystemDataName = "ShopSystemData.txt";
+    std::string unlockedItemSystemDataName = "UnlockedSystemData.txt";
+    ShopSystem* shopSystem = nullptr;
+    GradualUnlockSystem* unlockedSystem = nullptr;
+    LimitedOfferControl* limitedOfferControl = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Loads (or clears, or merges) both files; only the first call does anything.
+    void Init();
+
+    void SaveShopSystemData();
+    void LoadShopSystemData();
+    void UpdateShopSystemData();
+    void ClearShopSystemData();
+    void SaveUnlockedSystemData();
+    void LoadUnlockedSystemData();
+    void UpdateUnlockedSystemData();
+    void ClearUnlockedSystemData();
+
+    std::string GetFilePath(const std::string& dataName) const;
+    void WriteToFile(const std::string& dataName, const std::string& json);
+    std::string ReadFromFile(const std::string& dataName) const;  // empty when missing
+
+private:
+    void UnlockStep();
+    void ShopStep();
+    void OwnDefaults();
+
+    static DataManager* _instance;
+};
+
+}  // namespace game

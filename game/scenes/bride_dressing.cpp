@@ -1,0 +1,35 @@
+#include "game/scenes/bride_dressing.h"
+
+#include "game/persistence/data_manager.h"
+#include "game/scenes/scene_parts.h"
+#include "game/shop/shop_model_manager.h"
+#include "game/shop/shop_system.h"
+#include "platform/render/models/bride.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/scene/game_object.h"
+
+namespace game {
+
+using scene_parts::FindBelow;
+
+ShopModelManager* DressFromShop(engine::GameObject* bride) {
+    using namespace engine::BrideParts;
+    auto* manager = bride->AddComponent<ShopModelManager>();
+    if (engine::GameObject* head = FindBelow(bride, "Head")) manager->hairParent = head->transform();
+    for (const char* name : {WeddingDress1, WeddingDress2, WeddingDress3, WeddingDress4})
+        manager->dresses.push_back(FindBelow(bride, name));
+    if (engine::GameObject* face = FindBelow(bride, Face))
+        manager->faceMesh = face->GetComponent<engine::MeshRenderer>();
+    if (engine::GameObject* body = FindBelow(bride, Body))
+        manager->bodyMesh = body->GetComponent<engine::SkinnedMeshRenderer>();
+    manager->currentHairObject = FindBelow(bride, Hair1);  // replaced by the equipped hair
+    manager->loadCatalogue = []() -> ShopSystem* {
+        DataManager* data = DataManager::Instance();
+        if (!data) return nullptr;
+        data->Init();
+        return data->shopSystem;
+    };
+    return manager;
+}
+
+}  // namespace game

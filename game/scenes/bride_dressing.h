@@ -1,0 +1,17 @@
+// The shop's dressing on the player's bride: her dress models, face, body
+// and head bone handed to a ShopModelManager, and the save files loaded (the
+// data manager's Init) the first time a bride is made in a run.
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class ShopModelManager;
+
+// `bride` is a spawned bride model.
+ShopModelManager* DressFromShop(engine::GameObject* bride);
+
+}  // namespace game
