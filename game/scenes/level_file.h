@@ -12,7 +12,7 @@
 #include "game/runners/controller_type.h"
 #include "game/scenes/level_file_diamonds.h"
 #include "platform/core/vector.h"
-#include "platform/storage/status.h"
+#include "platform/core/status.h"
 
 namespace game {
 

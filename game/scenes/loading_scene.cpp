@@ -1,5 +1,6 @@
 #include "game/scenes/loading_scene.h"
 
+#include "game/art/ui/ui_art.h"
 #include "game/flow/main_controller.h"
 #include "game/persistence/version_control.h"
 #include "game/scenes/services_prefab.h"
@@ -7,7 +8,6 @@
 #include "platform/render/camera.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_art.h"
 #include "platform/ui/ui_image.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/scenes/wallet_screen.h"
 
+#include "game/art/ui/ui_art.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/rewarding_system.h"
 #include "game/flow/ui_controller.h"
@@ -12,7 +13,6 @@
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_art.h"
 #include "platform/ui/ui_image.h"
 
 namespace game {

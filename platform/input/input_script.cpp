@@ -80,37 +80,25 @@ std::string ReadGesture(const json& e, ScriptedGesture& g) {
 }
 }  // namespace
 
-InputScript::Result InputScript::Parse(std::string_view text) {
-    Result r;
+Result<InputScript> InputScript::Parse(std::string_view text) {
     json root = json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded()) {
-        r.error = "input script: not valid JSON";
-        return r;
-    }
-    if (!root.is_object() || !root.contains("events") || !root["events"].is_array()) {
-        r.error = "input script: needs an object with an \"events\" array";
-        return r;
-    }
+    if (root.is_discarded()) return Result<InputScript>::Error("input script: not valid JSON");
+    if (!root.is_object() || !root.contains("events") || !root["events"].is_array())
+        return Result<InputScript>::Error("input script: needs an object with an \"events\" array");
     const json& events = root["events"];
+    InputScript script;
     for (size_t i = 0; i < events.size(); ++i) {
         ScriptedGesture g;
-        if (std::string err = ReadGesture(events[i], g); !err.empty()) {
-            r.error = "input script: event " + std::to_string(i) + " " + err;
-            r.script.events.clear();
-            return r;
-        }
-        r.script.events.push_back(std::move(g));
+        if (std::string err = ReadGesture(events[i], g); !err.empty())
+            return Result<InputScript>::Error("input script: event " + std::to_string(i) + " " + err);
+        script.events.push_back(std::move(g));
     }
-    return r;
+    return script;
 }
 
-InputScript::Result InputScript::Load(const std::string& path) {
+Result<InputScript> InputScript::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Result r;
-        r.error = "input script: cannot read \"" + path + "\"";
-        return r;
-    }
+    if (!in) return Result<InputScript>::Error("input script: cannot read \"" + path + "\"");
     std::ostringstream text;
     text << in.rdbuf();
     return Parse(text.str());

@@ -5,107 +5,10 @@
 
 #include "platform/core/mathf.h"
 #include "platform/core/time.h"
-#include "platform/render/render_registry.h"
+#include "platform/render/detail/render_registry.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {
-
-void ParticleSystem::ApplyPreset(ParticlePreset p) {
-    // Defaults first, so presets differ only where they say.
-    loop = false;
-    duration = 0.1f;
-    rate = 0;
-    gravity = 0;
-    drag = 0;
-    spinMax = 0;
-    fadeOut = 0.4f;
-    additive = false;
-    emitRadius = 0.1f;
-    upwardBias = 0.5f;
-    switch (p) {
-        case ParticlePreset::SmokePuff:
-            burstCount = 14;
-            lifetimeMin = 0.5f, lifetimeMax = 0.9f;
-            speedMin = 0.6f, speedMax = 1.6f;
-            upwardBias = 0.3f;
-            emitRadius = 0.3f;
-            drag = 2.5f;
-            startSize = 0.45f, endSize = 0.9f;
-            fadeOut = 0.7f;
-            shape = ParticleShape::SoftDot;
-            palette = {Color::Bytes(255, 255, 255, 220), Color::Bytes(240, 236, 245, 200)};
-            break;
-        case ParticlePreset::Splash:
-            burstCount = 26;
-            lifetimeMin = 0.5f, lifetimeMax = 0.8f;
-            speedMin = 3, speedMax = 5.5f;
-            upwardBias = 0.85f;
-            emitRadius = 0.35f;
-            gravity = 14;
-            startSize = 0.22f, endSize = 0.1f;
-            shape = ParticleShape::SoftDot;
-            palette = {Color::Bytes(255, 255, 255, 235), Color::Bytes(170, 240, 245, 230)};
-            break;
-        case ParticlePreset::Sparkles:
-            loop = true;
-            duration = 1;
-            burstCount = 4;
-            rate = 14;
-            lifetimeMin = 0.5f, lifetimeMax = 0.9f;
-            speedMin = 0.3f, speedMax = 0.9f;
-            upwardBias = 0.6f;
-            emitRadius = 0.45f;
-            startSize = 0.16f, endSize = 0.02f;
-            spinMax = 180;
-            additive = true;
-            shape = ParticleShape::Star;
-            palette = {Color::Bytes(255, 250, 210), Color::Bytes(255, 215, 240), Color::Bytes(200, 250, 255)};
-            break;
-        case ParticlePreset::FlowerBurst:
-            burstCount = 22;
-            lifetimeMin = 0.9f, lifetimeMax = 1.4f;
-            speedMin = 2.5f, speedMax = 4.5f;
-            upwardBias = 0.8f;
-            gravity = 6;
-            drag = 0.6f;
-            startSize = 0.28f, endSize = 0.22f;
-            spinMax = 240;
-            shape = ParticleShape::Flower;
-            palette = {Color::Bytes(255, 140, 190), Color::Bytes(255, 255, 255), Color::Bytes(255, 200, 90),
-                       Color::Bytes(250, 170, 220)};
-            break;
-        case ParticlePreset::Confetti:
-            loop = false;
-            duration = 1.2f;
-            burstCount = 50;
-            rate = 40;
-            lifetimeMin = 1.6f, lifetimeMax = 2.4f;
-            speedMin = 4, speedMax = 7;
-            upwardBias = 0.9f;
-            emitRadius = 0.5f;
-            gravity = 5;
-            drag = 1.2f;
-            startSize = 0.16f, endSize = 0.16f;
-            spinMax = 540;
-            fadeOut = 0.2f;
-            shape = ParticleShape::Square;
-            palette = {Color::Bytes(255, 120, 170), Color::Bytes(120, 210, 255), Color::Bytes(255, 225, 90),
-                       Color::Bytes(150, 235, 160), Color::Bytes(200, 150, 255)};
-            break;
-        case ParticlePreset::PickupBurst:
-            burstCount = 24;
-            lifetimeMin = 0.35f, lifetimeMax = 0.6f;
-            speedMin = 2.5f, speedMax = 4.5f;
-            upwardBias = 0.2f;
-            drag = 3;
-            startSize = 0.22f, endSize = 0.03f;
-            spinMax = 200;
-            additive = true;
-            shape = ParticleShape::Star;
-            palette = {Color::Bytes(255, 255, 255), Color::Bytes(140, 240, 255), Color::Bytes(255, 200, 235)};
-            break;
-    }
-}
 
 float ParticleSystem::Rand01() {
     // xorshift32, seeded per system so effects never touch the game's generator.

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/storage/status.h"
+#include "platform/core/status.h"
 
 namespace engine {
 

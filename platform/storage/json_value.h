@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/storage/status.h"
+#include "platform/core/status.h"
 
 namespace engine {
 
