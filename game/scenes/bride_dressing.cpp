@@ -1,10 +1,10 @@
 #include "game/scenes/bride_dressing.h"
 
+#include "game/art/models/bride.h"
 #include "game/persistence/data_manager.h"
 #include "game/scenes/scene_parts.h"
 #include "game/shop/shop_model_manager.h"
 #include "game/shop/shop_system.h"
-#include "platform/render/models/bride.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/game_object.h"
 

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "game/art/models/bride.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
-#include "platform/render/models/bride.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/world.h"
 

@@ -9,7 +9,7 @@
 
 #include "game/shop/shop_item.h"
 #include "game/shop/unlocked_item.h"
-#include "platform/storage/status.h"
+#include "platform/core/status.h"
 
 namespace game {
 

@@ -5,13 +5,13 @@
 
 #include <cstdlib>
 
+#include "game/art/models/bride.h"
 #include "game/persistence/data_manager.h"
 #include "game/scenes/bride_dressing.h"
 #include "game/scenes/scene_parts.h"
 #include "game/scenes/services_prefab.h"
 #include "game/shop/shop_content.h"
 #include "game/shop/shop_system.h"
-#include "platform/render/models/bride.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/spawn_model.h"
 #include "platform/storage/data_folder.h"
