@@ -12,6 +12,7 @@
 #include "game/app/validate_levels.h"
 #include "game/art/ui/ui_art.h"
 #include "game/flow/level_controller.h"
+#include "game/scenes/physics_layers.h"
 #include "game/scenes/scene_catalog.h"
 #include "game/services/sdk_first_init.h"
 #include "game/shop/shop_content.h"
@@ -150,6 +151,7 @@ int RunApp(const AppOptions& o) {
     if (o.autopilot) autopilot.emplace(world, input);
     RunWatch watch{recorder, autopilot ? &*autopilot : nullptr, o, renderer};
 
+    SetUpPhysicsLayers();
     RegisterScenes(world, *levels);
     RegisterShowcase(world);
     if (o.bonusDue) LevelController::loadBonusLevel = true;

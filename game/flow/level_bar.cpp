@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "game/common/run_state.h"
+#include "game/common/show.h"
 #include "game/flow/level_controller.h"
-#include "game/flow/show.h"
 #include "game/services/config_debug.h"
 #include "platform/core/time.h"
 #include "platform/ui/text.h"
@@ -12,7 +13,7 @@
 
 namespace game {
 
-bool LevelBar::bouqetActive = false;
+bool& LevelBar::bouqetActive = RunState::Current().bouqetActive;
 
 bool LevelBar::NoBonusLevels() const { return ConfigDebug::Current().bonus != 0 || isNoBonus; }
 

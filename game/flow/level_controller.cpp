@@ -1,11 +1,13 @@
 #include "game/flow/level_controller.h"
 
+#include "game/common/level_result.h"
+#include "game/common/run_state.h"
+#include "game/common/show.h"
+#include "game/finale/groom.h"
 #include "game/flow/level.h"
 #include "game/flow/level_bar.h"
-#include "game/flow/level_result.h"
 #include "game/flow/ranking_bar.h"
 #include "game/flow/rewarding_system.h"
-#include "game/flow/show.h"
 #include "game/flow/standings.h"
 #include "game/persistence/stored_keys.h"
 #include "game/pickups/item_collector.h"
@@ -23,25 +25,14 @@
 
 namespace game {
 
-std::string LevelController::playerName;
-int LevelController::currentLevel = 0;
-int LevelController::lastLevel = 0;
-int LevelController::currentLevelIndex = 0;
-int LevelController::levelIndex = 0;
-bool LevelController::loadBonusLevel = false;
-bool LevelController::gameRunning = false;
-bool LevelController::restarted = false;
-
-engine::Notification<const LevelResult&>& LevelResults() {
-    static engine::Notification<const LevelResult&> results;
-    return results;
-}
-
-void LevelController::ResetLevelValues() {
-    playerName.clear();
-    currentLevel = lastLevel = currentLevelIndex = levelIndex = 0;
-    loadBonusLevel = gameRunning = restarted = false;
-}
+std::string& LevelController::playerName = RunState::Current().level.playerName;
+int& LevelController::currentLevel = RunState::Current().level.currentLevel;
+int& LevelController::lastLevel = RunState::Current().level.lastLevel;
+int& LevelController::currentLevelIndex = RunState::Current().level.currentLevelIndex;
+int& LevelController::levelIndex = RunState::Current().level.levelIndex;
+bool& LevelController::loadBonusLevel = RunState::Current().level.loadBonusLevel;
+bool& LevelController::gameRunning = RunState::Current().level.gameRunning;
+bool& LevelController::restarted = RunState::Current().level.restarted;
 
 void LevelController::Awake() { engine::Time::SetTargetFrameRate(-1); }
 
@@ -196,6 +187,27 @@ void LevelController::SetEvent(std::function<void()> action, float delay) {
     multipleEventHandler->_event = cEvent;
     multipleEventHandler->delay = delay;
     StartSequence(multipleEventHandler->Run());
+}
+
+engine::GameObject* LevelController::KissPointObject() const { return currentL ? currentL->kissPoint : nullptr; }
+
+engine::Behaviour* LevelController::GroomBehaviour() const { return currentL ? currentL->groom : nullptr; }
+
+bool LevelController::FailShown() const { return levelFail && levelFail->activeSelf(); }
+
+void LevelController::LevelEnd() {
+    if (currentL) currentL->LevelEnd();
+}
+
+void LevelController::HideFeverDisplay() { SetShown(feverParent, false); }
+
+void LevelController::HideRankingBar() {
+    if (rankingBar) SetShown(rankingBar->gameObject(), false);
+}
+
+void LevelController::ShowFatalFall(const std::string& loseText) {
+    if (loseTxt) loseTxt->SetText(loseText);
+    if (standings) SetShown(standings->gameObject(), false);
 }
 
 void LevelController::MusicMute(bool on) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/common/run_state.h"
 #include "game/flow/level_controller.h"
 #include "game/persistence/stored_keys.h"
 #include "platform/core/debug.h"
@@ -12,7 +13,7 @@
 
 namespace game {
 
-int MainController::levelCount = 0;
+int& MainController::levelCount = RunState::Current().levelCount;
 
 std::string MainController::ProgressText(float progress) {
     return "%" + std::to_string(static_cast<int>(std::trunc(progress * 100.0f)));

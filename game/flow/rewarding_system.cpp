@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "game/common/show.h"
 #include "game/flow/level_controller.h"
-#include "game/flow/show.h"
 #include "game/persistence/stored_keys.h"
 #include "game/pickups/item_collector.h"
 #include "game/pickups/pick_up_ui_item.h"

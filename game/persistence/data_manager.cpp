@@ -12,11 +12,8 @@
 
 namespace game {
 
-DataManager* DataManager::_instance = nullptr;
-bool DataManager::updateShopSystemData = false;
-bool DataManager::updateUnlockedSystemData = false;
-bool DataManager::clearShopSystemData = false;
-bool DataManager::clearUnlockedSystemData = false;
+DataManager* DataManager::Instance() { return RunState::Current().dataManager; }
+SaveMarks& DataManager::marks() { return RunState::Current().saveMarks; }
 
 namespace {
 
@@ -60,25 +57,22 @@ void AddMissing(std::vector<Item>& file, const std::vector<Item>& catalogue) {
 
 }  // namespace
 
-void DataManager::ResetMarks() {
-    updateShopSystemData = updateUnlockedSystemData = clearShopSystemData = clearUnlockedSystemData = false;
-}
-
 void DataManager::Awake() {
     basePath = engine::DataFolder::Path();
-    if (_instance && _instance != this) {
+    DataManager*& instance = RunState::Current().dataManager;
+    if (instance && instance != this) {
         engine::Destroy(gameObject());
         return;
     }
-    _instance = this;
+    instance = this;
 }
 
 void DataManager::Start() {
-    if (_instance == this) gameObject()->world()->DontDestroyOnLoad(gameObject());
+    if (Instance() == this) gameObject()->world()->DontDestroyOnLoad(gameObject());
 }
 
 void DataManager::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    if (Instance() == this) RunState::Current().dataManager = nullptr;
 }
 
 void DataManager::Init() {
@@ -100,9 +94,9 @@ void DataManager::UnlockStep() {
     // A file that cannot be parsed is kept aside and counts as missing.
     if (ReadUnlockFile(GetFilePath(unlockedItemSystemDataName), file) != SaveRead::Loaded) {
         SaveUnlockedSystemData();
-    } else if (clearUnlockedSystemData) {
+    } else if (marks().clearUnlockedSystemData) {
         ClearUnlockedSystemData();
-    } else if (updateUnlockedSystemData) {
+    } else if (marks().updateUnlockedSystemData) {
         UpdateUnlockedSystemData();
     } else {
         LoadUnlockedSystemData();
@@ -115,9 +109,9 @@ void DataManager::ShopStep() {
     if (ReadShopFile(GetFilePath(shopSystemDataName), file) != SaveRead::Loaded) {
         OwnDefaults();
         SaveShopSystemData();
-    } else if (clearShopSystemData) {
+    } else if (marks().clearShopSystemData) {
         ClearShopSystemData();
-    } else if (updateShopSystemData) {
+    } else if (marks().updateShopSystemData) {
         UpdateShopSystemData();
     } else {
         LoadShopSystemData();
@@ -169,7 +163,7 @@ void DataManager::UpdateShopSystemData() {
     file.shopItems = StoredCopies(file.shopItems);
     WriteToFile(shopSystemDataName, engine::WriteRecord(file, kOmitDefaults));
     LoadShopSystemData();
-    updateShopSystemData = false;
+    marks().updateShopSystemData = false;
 }
 
 void DataManager::ClearShopSystemData() {
@@ -206,7 +200,7 @@ void DataManager::UpdateUnlockedSystemData() {
     file.unlockedItems = StoredCopies(file.unlockedItems);
     WriteToFile(unlockedItemSystemDataName, engine::WriteRecord(file, kOmitDefaults));
     LoadUnlockedSystemData();
-    updateUnlockedSystemData = false;
+    marks().updateUnlockedSystemData = false;
 }
 
 void DataManager::ClearUnlockedSystemData() {

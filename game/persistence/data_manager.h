@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "game/common/run_state.h"
 #include "platform/scene/behaviour.h"
 
 namespace game {
@@ -17,17 +18,12 @@ class LimitedOfferControl;
 
 class DataManager : public engine::Behaviour {
 public:
-    static DataManager* Instance() { return _instance; }
-    // A run that ends without its scene calls leaves the pointer behind.
-    static void ResetInstance() { _instance = nullptr; }
+    // The run's first copy (RunState::dataManager), or null.
+    static DataManager* Instance();
 
-    // The migration marks: false at process start, set by the version
-    // check, read by Init. The update marks are cleared once merged.
-    static bool updateShopSystemData;
-    static bool updateUnlockedSystemData;
-    static bool clearShopSystemData;
-    static bool clearUnlockedSystemData;
-    static void ResetMarks();
+    // The migration marks (RunState::saveMarks): false at app start, set by
+    // the version check, read by Init. The update marks are cleared once merged.
+    static SaveMarks& marks();
 
     bool isInit = false;
     std::string basePath;  // the data folder, taken when created
@@ -61,8 +57,6 @@ private:
     void UnlockStep();
     void ShopStep();
     void OwnDefaults();
-
-    static DataManager* _instance;
 };
 
 }  // namespace game

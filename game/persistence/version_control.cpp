@@ -47,10 +47,10 @@ void VersionControl::CheckData() {
 
 void VersionControl::ClearData() {
     if (currentVersion.clearAllSettings) engine::StoredSettings::Shared().DeleteAll();
-    if (currentVersion.clearShopSystemData) DataManager::clearShopSystemData = true;
-    if (currentVersion.updateShopSystemData) DataManager::updateShopSystemData = true;
-    if (currentVersion.clearUnlockedSystemData) DataManager::clearUnlockedSystemData = true;
-    if (currentVersion.updateUnlockedSystemData) DataManager::updateUnlockedSystemData = true;
+    if (currentVersion.clearShopSystemData) DataManager::marks().clearShopSystemData = true;
+    if (currentVersion.updateShopSystemData) DataManager::marks().updateShopSystemData = true;
+    if (currentVersion.clearUnlockedSystemData) DataManager::marks().clearUnlockedSystemData = true;
+    if (currentVersion.updateUnlockedSystemData) DataManager::marks().updateUnlockedSystemData = true;
 }
 
 void VersionControl::WriteToFile(const std::string& path, const std::string& json) { WriteSaveText(path, json); }

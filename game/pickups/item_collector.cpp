@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/flow/show.h"
+#include "game/common/show.h"
 #include "game/persistence/stored_keys.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"

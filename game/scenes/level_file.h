@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/operation_registry.h"
+#include "game/common/operation_registry.h"
 #include "game/runners/controller_type.h"
 #include "game/scenes/level_file_diamonds.h"
 #include "platform/core/vector.h"

@@ -82,12 +82,12 @@ TEST_F(DataManagerTest, LoadingPairsByPositionTheStoredPricesWinAndSelectionEqui
 
 TEST_F(DataManagerTest, TheMergeKeepsWhatThePlayerOwnsAndAddsNewEntriesBehind) {
     Plant(kShop, kOwned);
-    DataManager::updateShopSystemData = true;
+    DataManager::marks().updateShopSystemData = true;
     Start()->Init();
     EXPECT_EQ(Read(kShop), std::string(kOwned).substr(0, std::string(kOwned).size() - 2) +
                                R"(,{"itemName":"Mini","price":250,"type":1,"dressID":3}]})");
     EXPECT_EQ(LogCount("Update Shop System"), 1);
-    EXPECT_FALSE(DataManager::updateShopSystemData);
+    EXPECT_FALSE(DataManager::marks().updateShopSystemData);
     EXPECT_EQ(shop->currentSkinTone->itemName, "Tan");
     EXPECT_TRUE(shop->currentSkinTone->isBought);
     EXPECT_EQ(shop->currentSkinTone->price, 999);
@@ -189,10 +189,10 @@ TEST_P(MarkTest, EachMarkTakesItsStep) {
     const MarkCase& c = GetParam();
     Plant(kShop, R"({"shopItems":[{"itemName":"Light"},{"itemName":"Tan","isSelected":true,"isBought":true}]})");
     Plant(kUnlock, R"({"unlockedItems":[{"itemName":"Tiara","startLevel":2,"endLevel":5,"percentage":50.0}]})");
-    DataManager::clearShopSystemData = c.clearShop;
-    DataManager::updateShopSystemData = c.updateShop;
-    DataManager::clearUnlockedSystemData = c.clearUnlock;
-    DataManager::updateUnlockedSystemData = c.updateUnlock;
+    DataManager::marks().clearShopSystemData = c.clearShop;
+    DataManager::marks().updateShopSystemData = c.updateShop;
+    DataManager::marks().clearUnlockedSystemData = c.clearUnlock;
+    DataManager::marks().updateUnlockedSystemData = c.updateUnlock;
     Start()->Init();
     const std::string shopText = Read(kShop), unlockText = Read(kUnlock);
     EXPECT_EQ(shopText.find("\"Bob\"") != std::string::npos, c.shopMerged || c.shopCleared);
@@ -203,8 +203,8 @@ TEST_P(MarkTest, EachMarkTakesItsStep) {
     EXPECT_EQ(unlocks->unlockedSystemData.unlockedItems[0].percentage, c.unlockCleared ? 0.0f : 50.0f);
     EXPECT_EQ(LogCount("Update Shop System"), c.shopMerged ? 1 : 0);
     EXPECT_EQ(LogCount("Update Unlocked System"), c.unlockMerged ? 1 : 0);
-    EXPECT_EQ(DataManager::updateShopSystemData, c.updateShop && !c.shopMerged);
-    EXPECT_EQ(DataManager::updateUnlockedSystemData, c.updateUnlock && !c.unlockMerged);
+    EXPECT_EQ(DataManager::marks().updateShopSystemData, c.updateShop && !c.shopMerged);
+    EXPECT_EQ(DataManager::marks().updateUnlockedSystemData, c.updateUnlock && !c.unlockMerged);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -63,7 +63,7 @@ struct SaveTest : GameTest {
     // One start of the app: a fresh manager (the process-wide instance let
     // go of, as in a new run) over the catalogue as delivered.
     DataManager* Start(std::vector<ShopItem> catalogue = SmallCatalogue()) {
-        DataManager::ResetInstance();
+        RunState::Current().dataManager = nullptr;
         engine::GameObject* o = world.CreateObject("DataManager");
         shop = o->AddComponent<ShopSystem>();
         unlocks = o->AddComponent<GradualUnlockSystem>();

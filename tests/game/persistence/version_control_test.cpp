@@ -44,10 +44,10 @@ TEST_P(VersionTest, MigratesOnAnyOtherVersionAndAlwaysShowsTheLoader) {
     const bool run = c.stepsRun;
     EXPECT_EQ(settings.HasKey("LevelIndex"), !(run && c.build.clearAllSettings));
     EXPECT_EQ(settings.HasKey("diamondCount"), !(run && c.build.clearAllSettings));
-    EXPECT_EQ(DataManager::clearShopSystemData, run && c.build.clearShopSystemData);
-    EXPECT_EQ(DataManager::updateShopSystemData, run && c.build.updateShopSystemData);
-    EXPECT_EQ(DataManager::clearUnlockedSystemData, run && c.build.clearUnlockedSystemData);
-    EXPECT_EQ(DataManager::updateUnlockedSystemData, run && c.build.updateUnlockedSystemData);
+    EXPECT_EQ(DataManager::marks().clearShopSystemData, run && c.build.clearShopSystemData);
+    EXPECT_EQ(DataManager::marks().updateShopSystemData, run && c.build.updateShopSystemData);
+    EXPECT_EQ(DataManager::marks().clearUnlockedSystemData, run && c.build.clearUnlockedSystemData);
+    EXPECT_EQ(DataManager::marks().updateUnlockedSystemData, run && c.build.updateUnlockedSystemData);
     if (run)
         EXPECT_EQ(Read(kVersionFile), engine::WriteRecord(c.build));
     else
