@@ -1,6 +1,7 @@
 #include "game/app/app_start.h"
 
 #include "game/common/run_state.h"
+#include "game/persistence/data_manager.h"
 #include "game/scenes/game_operations.h"
 #include "game/scenes/physics_layers.h"
 #include "game/shop/shop_content.h"
@@ -15,6 +16,7 @@ namespace game {
 
 void ResetToAppStart() {
     RunState::Reset();
+    DataManager::ResetRunValues();
     ClearShopContent();
     RegisterGameOperations();
     engine::Time::Reset();

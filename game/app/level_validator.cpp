@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/common/run_state.h"
+#include "game/persistence/data_manager.h"
 #include "game/pickups/diamond_generator.h"
 #include "game/runners/level_end_kiss.h"
 #include "game/runners/navmesh_point.h"
@@ -153,7 +154,7 @@ void ForgetServices() {
     run.sfxManager = nullptr;
     run.configDebug = nullptr;
     run.sdkFirstInit = nullptr;
-    run.dataManager = nullptr;
+    DataManager::ResetRunValues();
 }
 
 }  // namespace

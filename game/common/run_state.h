@@ -19,16 +19,6 @@ namespace game {
 class SfxManager;
 class ConfigDebug;
 class SdkFirstInit;
-class DataManager;
-
-// The save files' migration marks: set by the data-version check of the
-// loading scene, carried out by the data manager's first load.
-struct SaveMarks {
-    bool updateShopSystemData = false;
-    bool updateUnlockedSystemData = false;
-    bool clearShopSystemData = false;
-    bool clearUnlockedSystemData = false;
-};
 
 // The level controller's class-level values: 0, false or empty at app start,
 // never reset by a scene load.
@@ -52,8 +42,6 @@ struct RunState {
     SfxManager* sfxManager = nullptr;
     ConfigDebug* configDebug = nullptr;
     SdkFirstInit* sdkFirstInit = nullptr;
-    DataManager* dataManager = nullptr;
-    SaveMarks saveMarks;
     OperationTable operations = BuiltInOperations();
     engine::Notification<const LevelResult&> results;
 

@@ -12,8 +12,8 @@
 
 namespace game {
 
-DataManager* DataManager::Instance() { return RunState::Current().dataManager; }
-SaveMarks& DataManager::marks() { return RunState::Current().saveMarks; }
+DataManager* DataManager::_instance = nullptr;
+DataManager::Marks DataManager::_marks;
 
 namespace {
 
@@ -59,12 +59,11 @@ void AddMissing(std::vector<Item>& file, const std::vector<Item>& catalogue) {
 
 void DataManager::Awake() {
     basePath = engine::DataFolder::Path();
-    DataManager*& instance = RunState::Current().dataManager;
-    if (instance && instance != this) {
+    if (_instance && _instance != this) {
         engine::Destroy(gameObject());
         return;
     }
-    instance = this;
+    _instance = this;
 }
 
 void DataManager::Start() {
@@ -72,7 +71,7 @@ void DataManager::Start() {
 }
 
 void DataManager::OnDestroy() {
-    if (Instance() == this) RunState::Current().dataManager = nullptr;
+    if (_instance == this) _instance = nullptr;
 }
 
 void DataManager::Init() {

@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "game/common/run_state.h"
 #include "platform/scene/behaviour.h"
 
 namespace game {
@@ -18,12 +17,25 @@ class LimitedOfferControl;
 
 class DataManager : public engine::Behaviour {
 public:
-    // The run's first copy (RunState::dataManager), or null.
-    static DataManager* Instance();
+    // The run's first copy, or null.
+    static DataManager* Instance() { return _instance; }
 
-    // The migration marks (RunState::saveMarks): false at app start, set by
-    // the version check, read by Init. The update marks are cleared once merged.
-    static SaveMarks& marks();
+    // The save files' migration marks: false at app start, set by the
+    // version check, read by Init. The update marks are cleared once merged.
+    struct Marks {
+        bool updateShopSystemData = false;
+        bool updateUnlockedSystemData = false;
+        bool clearShopSystemData = false;
+        bool clearUnlockedSystemData = false;
+    };
+    static Marks& marks() { return _marks; }
+
+    // Back to the app's start (ResetToAppStart, and a level check, whose
+    // world is dropped without its objects' calls).
+    static void ResetRunValues() {
+        _instance = nullptr;
+        _marks = {};
+    }
 
     bool isInit = false;
     std::string basePath;  // the data folder, taken when created
@@ -56,6 +68,11 @@ public:
 private:
     void UnlockStep();
     void ShopStep();
+
+    // Kept here rather than in the run state: the run state's folder is
+    // below this one, which reads the stored keys it defines.
+    static DataManager* _instance;
+    static Marks _marks;
     void OwnDefaults();
 };
 

@@ -63,7 +63,10 @@ struct SaveTest : GameTest {
     // One start of the app: a fresh manager (the process-wide instance let
     // go of, as in a new run) over the catalogue as delivered.
     DataManager* Start(std::vector<ShopItem> catalogue = SmallCatalogue()) {
-        RunState::Current().dataManager = nullptr;
+        // The instance let go of; marks the test set beforehand stay set.
+        DataManager::Marks marks = DataManager::marks();
+        DataManager::ResetRunValues();
+        DataManager::marks() = marks;
         engine::GameObject* o = world.CreateObject("DataManager");
         shop = o->AddComponent<ShopSystem>();
         unlocks = o->AddComponent<GradualUnlockSystem>();
