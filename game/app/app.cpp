@@ -16,6 +16,7 @@
 #include "game/scenes/scene_catalog.h"
 #include "game/services/sdk_first_init.h"
 #include "game/shop/shop_content.h"
+#include "game/showcase/shop_looks.h"
 #include "game/showcase/showcase.h"
 #include "platform/app/loop.h"
 #include "platform/app/window.h"
@@ -154,8 +155,9 @@ int RunApp(const AppOptions& o) {
     SetUpPhysicsLayers();
     RegisterScenes(world, *levels);
     RegisterShowcase(world);
+    RegisterShopLooks(world);
     if (o.bonusDue) LevelController::loadBonusLevel = true;
-    world.scenes().LoadScene(o.showcase ? "Showcase" : "Main");
+    world.scenes().LoadScene(o.showcase ? "Showcase" : o.shopLooks ? "ShopLooks" : "Main");
 
     if (o.headless) {
         // Headless runs draw only when a screenshot is asked for.

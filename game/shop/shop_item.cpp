@@ -18,8 +18,8 @@ void ShopItem::TakeStored(const ShopItem& stored) {
     dressID = stored.dressID;
 }
 
-bool ShopItem::CanDress(int dressModels) const {
-    switch (type) {
+bool ShopItem::CanDressAs(Type kind, int dressModels) const {
+    switch (kind) {
         case Type::SkinTone:
             return faceMaterial && skinMaterial;
         case Type::WeddingDress:

@@ -62,7 +62,9 @@ struct ShopItem {
     // Whether the entry has what dressing the bride as its type needs: an
     // entry typed by a stored file may lack it, and a stored dressID may
     // lie past the bride's `dressModels` dresses.
-    bool CanDress(int dressModels) const;
+    bool CanDress(int dressModels) const { return CanDressAs(type, dressModels); }
+    // Whether it has the content for dressing the bride as `kind`.
+    bool CanDressAs(Type kind, int dressModels) const;
 };
 
 const char* TypeName(ShopItem::Type type);

@@ -37,7 +37,7 @@ ShopItem* ShopSystem::FirstSelected(ShopItem::Type type) {
 
 ShopItem* ShopSystem::Equipped(ShopItem::Type type) {
     ShopItem*& current = Current(type);
-    if (current && current->type == type && current->CanDress(dressModelCount)) return current;
+    if (current && current->type == type && current->CanDressAs(type, dressModelCount)) return current;
     ShopItem* fallback = Default(type);
     engine::Debug::Log(std::string("ShopSystem: the equipped ") + TypeName(type) + " " +
                        (current ? "\"" + current->itemName + "\" cannot dress the bride" : "is missing") +
