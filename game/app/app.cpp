@@ -19,6 +19,7 @@
 #include "game/showcase/shop_looks.h"
 #include "game/showcase/showcase.h"
 #include "platform/app/loop.h"
+#include "platform/app/process.h"
 #include "platform/app/window.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/debug.h"
@@ -32,6 +33,7 @@
 #include "platform/render/offscreen_context.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
+#include "platform/sdk/event_log.h"
 #include "platform/sdk/sdk_services.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
@@ -61,11 +63,28 @@ struct RunWatch {
         recorder.AfterFrame();
         if (options.levels && static_cast<long long>(recorder.resultCount()) >= *options.levels) return false;
         if (autopilot) autopilot->AfterFrame();
-        // A screenshot run without other limits ends once the picture is taken.
+        // A screenshot run without other limits ends once the picture is
+        // taken, or could not be written.
         bool shotOnly = options.screenshot && !options.frames && !options.seconds && !options.levels;
-        return !(shotOnly && renderer.screenshotTaken());
+        return !(shotOnly && (renderer.screenshotTaken() || renderer.screenshotFailed()));
     }
 };
+
+// What the game opens in the data folder (and the remote values) must be a
+// regular file or absent: a FIFO would block the start with no output and a
+// device would feed it without end.
+std::string SpecialFileInTheWay(const AppOptions& o) {
+    std::vector<std::string> paths = {
+        engine::DataFolder::FilePath("debug.log"),
+        engine::DataFolder::FilePath(engine::EventLog::kFileName),
+        engine::DataFolder::FilePath(engine::StoredSettings::kFileName),
+        engine::DataFolder::FilePath(std::string(engine::StoredSettings::kFileName) + "-journal"),
+        o.remoteConfig ? *o.remoteConfig : engine::DataFolder::FilePath(engine::Advertising::kRemoteConfigFileName),
+    };
+    for (const std::string& path : paths)
+        if (engine::Files::IsSpecial(path)) return path + " is not a regular file";
+    return {};
+}
 
 engine::RunLimits Limits(const AppOptions& o, RunWatch& watch) {
     engine::RunLimits limits;
@@ -75,11 +94,18 @@ engine::RunLimits Limits(const AppOptions& o, RunWatch& watch) {
     return limits;
 }
 
-int Finish(const AppOptions& o, const RunRecorder& recorder) {
-    if (!o.report) return 0;
-    engine::Status written = engine::Files::WriteAllText(*o.report, recorder.Report().Dump() + "\n");
-    if (!written) return CannotStart("cannot write the report: " + written.error());
-    return 0;
+// The report is written even after a failed screenshot; either failure
+// makes the run's status 1.
+int Finish(const AppOptions& o, const RunRecorder& recorder, const engine::Renderer& renderer) {
+    int status = 0;
+    if (o.report) {
+        engine::Status written = engine::Files::WriteAllText(*o.report, recorder.Report().Dump() + "\n");
+        if (!written) status = CannotStart("cannot write the report: " + written.error());
+    }
+    if (o.screenshot && !renderer.screenshotTaken())
+        status = CannotStart(renderer.screenshotFailed() ? "cannot write the screenshot " + *o.screenshot
+                                                         : "the run ended before the screenshot was taken");
+    return status;
 }
 
 }  // namespace
@@ -87,16 +113,22 @@ int Finish(const AppOptions& o, const RunRecorder& recorder) {
 int RunApp(const AppOptions& o) {
     if (o.validateLevels) {
         PlaytestSettings play;
-        play.program = RunningProgram();
+        play.program = engine::RunningProgram();
         play.contentDir = ContentDir();
         if (play.program.empty()) return CannotStart("cannot find this program to play the levels with");
         return ValidateLevels(play, std::cout, std::cerr);
     }
     auto folder = engine::DataFolder::Prepare(o.dataDir);
     if (!folder) return CannotStart("no data folder: " + folder.error());
+    if (std::string special = SpecialFileInTheWay(o); !special.empty()) return CannotStart(special);
     engine::Debug::SetEcho(o.headless);
-    engine::Debug::SetFile(engine::DataFolder::FilePath("debug.log"));
-    engine::StoredSettings::OpenShared(engine::DataFolder::FilePath(engine::StoredSettings::kFileName));
+    if (std::string bad = engine::Debug::SetFile(engine::DataFolder::FilePath("debug.log")); !bad.empty())
+        return CannotStart("cannot write the debug log: " + bad);
+    // A store SQLite cannot open would silently save nothing all run.
+    if (engine::Status store =
+            engine::StoredSettings::OpenShared(engine::DataFolder::FilePath(engine::StoredSettings::kFileName));
+        !store)
+        return CannotStart(store.error());
 
     if (o.headless) {
         // A headless run is reproducible: its wall clock is simulated real time.
@@ -173,7 +205,7 @@ int RunApp(const AppOptions& o) {
             renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
         }
         engine::RunHeadless(world, Limits(o, watch));
-        return Finish(o, recorder);
+        return Finish(o, recorder, renderer);
     }
 
     engine::Window window;
@@ -197,7 +229,7 @@ int RunApp(const AppOptions& o) {
         return base();
     };
     window.Run(world, limits);
-    return Finish(o, recorder);
+    return Finish(o, recorder, renderer);
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "game/settings/sfx_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/debug.h"
+#include "platform/core/saturating.h"
 #include "platform/core/time.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/analytics.h"
@@ -80,6 +81,10 @@ std::string LevelController::LevelName() const { return currentL ? currentL->lev
 void LevelController::CompleteLevel() {
     if (completed_) return;
     completed_ = true;
+    // The reward, the bonus flag and the level counters are one batch: a
+    // kill halfway must not pay a level it does not record, nor store the
+    // level number without the level's place in the sequence.
+    engine::StoredSettings::Batch batch(engine::StoredSettings::Shared());
     int played = levelIndex;
     if (rewardingSystem) SetShown(rewardingSystem->gameObject(), true);
     SetShown(bg, true);
@@ -90,7 +95,7 @@ void LevelController::CompleteLevel() {
     // The score is the reward display's value before this level's reward is computed.
     engine::Analytics::LogLevelComplete(levelIndex, rewardingSystem ? rewardingSystem->diamondCount : 0.0f);
     ComputeReward();
-    levelIndex = levelIndex + 1;
+    levelIndex = engine::SaturatingAdd(levelIndex, 1);
     if (barMain) {
         barMain->ShowLevelBar();
         barMain->LerpNextLevel();
@@ -113,7 +118,7 @@ void LevelController::CompleteLevel() {
     }
     engine::Analytics::LogEvent(eventName, "Level Number: ", engine::JsonValue(number),
                                 "Level Name : ", engine::JsonValue(LevelName()));
-    if (!loadBonusLevel) currentLevelIndex = currentLevelIndex + 1;
+    if (!loadBonusLevel) currentLevelIndex = engine::SaturatingAdd(currentLevelIndex, 1);
     settings.SetInt(StoredKeys::LastLevel.name, lastLevel);
     settings.SetInt(StoredKeys::LevelIndex.name, levelIndex);
     settings.SetInt(StoredKeys::CurrentLevelIndex.name, currentLevelIndex);
@@ -128,6 +133,7 @@ engine::Sequence LevelController::AdDelay() {
 void LevelController::GameOver() {
     if (failed_) return;
     failed_ = true;
+    engine::StoredSettings::Batch batch(engine::StoredSettings::Shared());  // the fail step's writes, together
     if (barMain) barMain->ShowLevelBar();
     if (rewardingSystem) SetShown(rewardingSystem->gameObject(), true);
     SetShown(levelFail, true);

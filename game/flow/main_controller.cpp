@@ -30,6 +30,13 @@ void MainController::Start() {
         LC::currentLevelIndex = StoredKeys::Read(settings, StoredKeys::CurrentLevelIndex);
         LC::levelIndex = StoredKeys::Read(settings, StoredKeys::LevelIndex);
     }
+    // Scene 0 is this loading scene, and there are none below it: a stored
+    // position below 1 (a tool, a damaged store) starts the sequence again
+    // rather than loading the loader forever.
+    if (LC::currentLevelIndex < 1) {
+        engine::Debug::Log("CurrentLevelIndex " + std::to_string(LC::currentLevelIndex) + " is below 1; playing from 1");
+        LC::currentLevelIndex = 1;
+    }
     // A due bonus level is played from its own scene, whichever branch runs.
     int selector = LC::loadBonusLevel ? 1 : 0;
     if (LC::restarted) {
@@ -37,6 +44,7 @@ void MainController::Start() {
         LoadScene(selector);
         engine::Debug::Log("Restart Level");
     } else if (LC::currentLevelIndex > levelCount) {
+        engine::StoredSettings::Batch wrap(settings);  // the three counters move to scene 9 together
         settings.SetInt(StoredKeys::CurrentLevel.name, kWrapScene);
         LC::currentLevel = kWrapScene;
         settings.SetInt(StoredKeys::CurrentLevelIndex.name, kWrapScene);

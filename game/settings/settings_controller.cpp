@@ -14,6 +14,7 @@ namespace game {
 void SettingsController::Start() {
     CheckPrivacyButton();
     auto& stored = engine::StoredSettings::Shared();
+    engine::StoredSettings::Batch firstStart(stored);  // the defaults of a first start land together
     for (const SettingsObject& entry : settings) {
         if (!stored.HasKey(entry.prefsName)) {
             stored.SetInt(entry.prefsName, entry.isEnabled);

@@ -30,7 +30,10 @@ struct InputScript {
 
     // A malformed script is an error naming the first fault, never a crash.
     static Result<InputScript> Parse(std::string_view json);
+    // A regular file of at most kMaxBytes.
     static Result<InputScript> Load(const std::string& path);
+
+    static constexpr size_t kMaxBytes = size_t{16} << 20;
 };
 
 }  // namespace engine

@@ -155,6 +155,7 @@ void Renderer::ScheduleScreenshot(std::string path, double atSeconds) {
     screenshotPath_ = std::move(path);
     screenshotAt_ = atSeconds;
     screenshotTaken_ = false;
+    screenshotFailed_ = false;
 }
 
 void Renderer::Render() {
@@ -243,6 +244,7 @@ void Renderer::Render() {
         Debug::Log(ok ? "screenshot saved: " + screenshotPath_ : "screenshot failed: " + screenshotPath_);
         screenshotPath_.clear();
         screenshotTaken_ = ok;
+        screenshotFailed_ = !ok;
     }
 }
 
