@@ -10,6 +10,7 @@
 #include "game/app/run_recorder.h"
 #include "game/app/ui_press.h"
 #include "game/app/validate_levels.h"
+#include "game/art/models/hair_templates.h"
 #include "game/art/ui/ui_art.h"
 #include "game/flow/level_controller.h"
 #include "game/scenes/physics_layers.h"
@@ -144,7 +145,7 @@ int RunApp(const AppOptions& o) {
 
     auto levels = LoadLevelSet(ContentPath("levels"));
     if (!levels) return CannotStart(levels.error());
-    auto shop = ReadShopContent(ContentDir());
+    auto shop = ReadShopContent(ContentDir(), HairTemplate);
     if (!shop) return CannotStart(shop.error());
     SetShopContent(std::move(shop.value()));
 

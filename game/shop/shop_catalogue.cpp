@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <set>
 
-#include "game/shop/hair_models.h"
 #include "platform/render/material.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json_value.h"
@@ -47,7 +46,7 @@ std::shared_ptr<engine::Material> Made(engine::Color c, const std::string& name)
 }
 
 // Fills the content of one entry; the error names the member.
-Status ReadEntry(const JsonValue& e, ShopItem& item) {
+Status ReadEntry(const JsonValue& e, const HairTemplates& hairs, ShopItem& item) {
     const JsonValue* name = e.Find("itemName");
     if (!name || name->kind() != JsonValue::Kind::String || name->stringValue().empty())
         return Status::Error("\"itemName\" must be a non-empty text");
@@ -78,9 +77,8 @@ Status ReadEntry(const JsonValue& e, ShopItem& item) {
             break;
         case ShopItem::Type::Hair: {
             const JsonValue* style = e.Find("style");
-            if (!style || !HairTemplate(style->stringValue()))
-                return Status::Error("\"style\" must be one of the bride's hair styles");
-            item.hairTemplate = HairTemplate(style->stringValue());
+            if (style && hairs) item.hairTemplate = hairs(style->stringValue());
+            if (!item.hairTemplate) return Status::Error("\"style\" must be one of the bride's hair styles");
             if (!ParseColor(e.Find("hair"), c)) return Status::Error("\"hair\" must be a colour \"#RRGGBB\"");
             item.hairMaterial = Made(c, item.itemName + ".hair");
             item.HairActive = true;
@@ -108,7 +106,7 @@ bool IsType(const ShopCatalogue& c, const std::string& name, ShopItem::Type type
 
 }  // namespace
 
-Result<ShopCatalogue> ReadShopCatalogue(const std::string& path) {
+Result<ShopCatalogue> ReadShopCatalogue(const std::string& path, const HairTemplates& hairs) {
     Result<JsonValue> doc = ReadDocument(path, "shopItems");
     if (!doc) return Result<ShopCatalogue>::Error(doc.error());
     ShopCatalogue out;
@@ -116,7 +114,7 @@ Result<ShopCatalogue> ReadShopCatalogue(const std::string& path) {
     const auto& entries = doc->Find("shopItems")->items();
     for (size_t i = 0; i < entries.size(); ++i) {
         ShopItem item;
-        Status s = entries[i].isObject() ? ReadEntry(entries[i], item) : Status::Error("must be an object");
+        Status s = entries[i].isObject() ? ReadEntry(entries[i], hairs, item) : Status::Error("must be an object");
         if (s && !names.insert(item.itemName).second) s = Status::Error("\"itemName\" repeats an earlier entry");
         if (!s) return Result<ShopCatalogue>::Error(path + ": shopItems[" + std::to_string(i) + "] " + s.error());
         out.items.push_back(std::move(item));

@@ -12,8 +12,8 @@ ShopContent& Content() {
 }
 }  // namespace
 
-engine::Result<ShopContent> ReadShopContent(const std::string& contentDir) {
-    auto shop = ReadShopCatalogue(contentDir + "/shop/catalogue.json");
+engine::Result<ShopContent> ReadShopContent(const std::string& contentDir, const HairTemplates& hairs) {
+    auto shop = ReadShopCatalogue(contentDir + "/shop/catalogue.json", hairs);
     if (!shop) return engine::Result<ShopContent>::Error(shop.error());
     auto unlocks = ReadUnlockCatalogue(contentDir + "/shop/unlocks.json");
     if (!unlocks) return engine::Result<ShopContent>::Error(unlocks.error());

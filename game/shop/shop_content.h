@@ -19,7 +19,7 @@ struct ShopContent {
 };
 
 // Reads `DIR/shop/catalogue.json` and `DIR/shop/unlocks.json`.
-engine::Result<ShopContent> ReadShopContent(const std::string& contentDir);
+engine::Result<ShopContent> ReadShopContent(const std::string& contentDir, const HairTemplates& hairs);
 void SetShopContent(ShopContent content);
 void ClearShopContent();
 // Copies the content into the records, equips the defaults.

@@ -4,6 +4,7 @@
 #include <set>
 #include <tuple>
 
+#include "game/art/models/hair_templates.h"
 #include "game/shop/shop_content.h"
 #include "platform/render/material.h"
 #include "platform/storage/files.h"
@@ -23,7 +24,7 @@ int Byte(float c) { return static_cast<int>(c * 255.0f + 0.5f); }
 
 // Every item of a kind looks different: another model or another colour.
 TEST(ShippedCatalogue, HasEnoughDistinctItemsOfEachKindWithTheirContent) {
-    auto content = ReadShopContent(SourceDir() + "/content");
+    auto content = ReadShopContent(SourceDir() + "/content", HairTemplate);
     ASSERT_TRUE(content) << content.error();
     std::map<ShopItem::Type, std::set<std::tuple<std::string, int, int, int>>> looks;
     std::map<ShopItem::Type, int> counts, rewarding;
@@ -60,7 +61,7 @@ struct CatalogueRefusalTest : ::testing::TestWithParam<RefusalCase> {};
 TEST_P(CatalogueRefusalTest, NamesTheEntryAndTheMember) {
     const std::string path = game::testing::ScratchDataFolder() + "/catalogue.json";
     ASSERT_TRUE(engine::Files::WriteAllText(path, GetParam().catalogue));
-    auto read = ReadShopCatalogue(path);
+    auto read = ReadShopCatalogue(path, HairTemplate);
     ASSERT_FALSE(read);
     EXPECT_EQ(read.error(), path + ": " + GetParam().error);
 }

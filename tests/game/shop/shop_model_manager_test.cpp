@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "game/art/models/bride.h"
+#include "game/art/models/hair_templates.h"
 #include "game/persistence/data_manager.h"
 #include "game/scenes/bride_dressing.h"
 #include "game/scenes/scene_parts.h"
@@ -32,7 +33,7 @@ std::string SourceDir() {
 
 struct DressingTest : GameTest {
     DressingTest() {
-        auto content = ReadShopContent(SourceDir() + "/content");
+        auto content = ReadShopContent(SourceDir() + "/content", HairTemplate);
         EXPECT_TRUE(content) << content.error();
         if (content) SetShopContent(std::move(content.value()));
     }

@@ -1,4 +1,4 @@
-#include "game/shop/hair_models.h"
+#include "game/art/models/hair_templates.h"
 
 #include <map>
 

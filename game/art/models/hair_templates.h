@@ -1,4 +1,4 @@
-// The hair styles a hair item can name, as templates: each copy is one
+// The bride's hair styles that a shop item can name, as templates: each copy is one
 // object with the style's mesh on a renderer at its root, to be placed under
 // the bride's head bone. Slot 0 is the hair (the item's material goes
 // there), slot 1 the style's clip or band.
