@@ -4,10 +4,14 @@
 // the bride, and whatever the data manager writes back must read again as
 // its record. A version file that does not parse is kept aside and the
 // loader is still shown.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "game/app/app_start.h"
 #include "game/persistence/data_manager.h"
 #include "game/persistence/save_file.h"
 #include "game/persistence/version_control.h"
@@ -17,7 +21,6 @@
 #include "platform/scene/world.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
-#include "tests/game/run_state.h"
 
 namespace {
 
@@ -53,7 +56,12 @@ void CheckWrittenBack(const std::string& name, const char* list) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    game::testing::ResetRunState();
+    // A folder in memory, emptied for every input: the writes' flushes cost nothing there.
+    static const std::string folder = "/dev/shm/altar-fuzz-save-files-" + std::to_string(::getpid());
+    game::ResetToAppStart();
+    engine::DataFolder::Set(folder);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const int which = data[0] % 4;
     engine::World world;
