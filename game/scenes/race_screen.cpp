@@ -141,7 +141,10 @@ RaceScreen BuildRaceScreen(const LevelScreen& screen) {
     lc->standings = out.standings;
     lc->barMain = out.levelBar;
     lc->rankColors = {engine::Color(1, 0.8f, 0.2f), engine::Color::white()};
-    if (screen.touchDown) screen.touchDown->standings = out.standings->gameObject();
+    if (screen.touchDown) {
+        screen.touchDown->standings = out.standings->gameObject();
+        screen.touchDown->levelBar = out.levelBar;
+    }
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/screen.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_mask.h"
+#include "platform/ui/ui_registry.h"
 
 namespace engine {
 
@@ -19,6 +20,11 @@ float CanvasScaler::ScaleFactor(int sw, int sh) const {
 float CanvasScaler::PixelsToReferenceUnits(float pixels) const {
     return pixels / ScaleFactor(Screen::width(), Screen::height());
 }
+
+Canvas::~Canvas() { UIRegistry::Get().canvases.Set(this, listed_, false); }
+void Canvas::OnEnable() { UIRegistry::Get().canvases.Set(this, listed_, true); }
+void Canvas::OnDisable() { UIRegistry::Get().canvases.Set(this, listed_, false); }
+void Canvas::OnDestroy() { UIRegistry::Get().canvases.Set(this, listed_, false); }
 
 void Canvas::Layout(int sw, int sh) {
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
