@@ -2,6 +2,7 @@
 
 #include "game/common/run_state.h"
 #include "game/persistence/data_manager.h"
+#include "game/pickups/outfit_events.h"
 #include "game/scenes/game_operations.h"
 #include "game/scenes/physics_layers.h"
 #include "game/shop/shop_content.h"
@@ -18,6 +19,7 @@ void ResetToAppStart() {
     RunState::Reset();
     DataManager::ResetRunValues();
     ClearShopContent();
+    OutfitEvents().Clear();
     RegisterGameOperations();
     engine::Time::Reset();
     engine::Physics::ResetSettings();

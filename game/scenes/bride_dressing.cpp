@@ -2,6 +2,7 @@
 
 #include "game/art/models/bride.h"
 #include "game/persistence/data_manager.h"
+#include "game/pickups/clothes_organizer.h"
 #include "game/scenes/scene_parts.h"
 #include "game/shop/shop_model_manager.h"
 #include "game/shop/shop_system.h"
@@ -11,6 +12,32 @@
 namespace game {
 
 using scene_parts::FindBelow;
+
+namespace {
+
+// The outfit's view of the shop's dressing: the outfit knows model managers,
+// the shop knows nothing of outfits.
+class ShopDressing : public engine::Behaviour, public ModelManager {
+public:
+    ShopModelManager* manager = nullptr;
+    void CollectDress() override {
+        if (manager) manager->CollectDress();
+    }
+};
+
+}  // namespace
+
+void JoinOutfit(engine::GameObject* bride, ClothesOrganizer* outfit) {
+    auto* manager = bride ? bride->GetComponent<ShopModelManager>() : nullptr;
+    if (!manager || !outfit) return;
+    auto* seam = bride->AddComponent<ShopDressing>();
+    seam->manager = manager;
+    outfit->modelManager = seam;
+    manager->dressChanged = [outfit](engine::GameObject* dress, engine::Color tornColor) {
+        outfit->weddingDress = dress;
+        outfit->dressTearedColor = tornColor;
+    };
+}
 
 ShopModelManager* DressFromShop(engine::GameObject* bride) {
     using namespace engine::BrideParts;

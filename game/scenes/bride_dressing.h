@@ -10,8 +10,12 @@ class GameObject;
 namespace game {
 
 class ShopModelManager;
+class ClothesOrganizer;
 
 // `bride` is a spawned bride model.
 ShopModelManager* DressFromShop(engine::GameObject* bride);
+// Joins the player's outfit to her shop dressing: a picked-up wedding dress
+// is the equipped one, and the outfit tears it in the dress's colour.
+void JoinOutfit(engine::GameObject* bride, ClothesOrganizer* outfit);
 
 }  // namespace game
