@@ -8,6 +8,8 @@
 #
 #   tests/stress/parallel_screenshots.sh [BINARY] [ROUNDS] [JOBS]
 #
+# SHARED=1 gives the runs of a round one data folder, as runs side by side
+# with the default data folder have.
 # Exit status 0 when every run ended well.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,7 +29,9 @@ for round in $(seq 1 "$rounds"); do
     mkdir -p "$dir"
     # Different moments and clock starts, so the runs are not all alike.
     at=$(( (job * 7 + round * 3) % 20 + 2 ))
-    ( cd "$dir" && exec timeout -s KILL 300 "$binary" --headless --data-dir "$dir/data" --autopilot \
+    data=$dir/data
+    [ "${SHARED:-0}" = 1 ] && data=$work/shared-r$round
+    ( cd "$dir" && exec timeout -s KILL 300 "$binary" --headless --data-dir "$data" --autopilot \
         --clock-start $((1700000000000 + round * 1000 + job)) --screenshot "$dir/shot.png" --at "$at" \
         >"$dir/out.txt" 2>"$dir/err.txt" ) &
     pids+=($!)
