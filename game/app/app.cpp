@@ -7,6 +7,7 @@
 
 #include "game/app/autopilot.h"
 #include "game/app/content_paths.h"
+#include "game/app/run_profile.h"
 #include "game/app/run_recorder.h"
 #include "game/app/ui_press.h"
 #include "game/app/validate_levels.h"
@@ -53,11 +54,13 @@ int CannotStart(const std::string& why) {
 // and the limits of the run.
 struct RunWatch {
     RunRecorder& recorder;
+    RunProfile* profile;
     Autopilot* autopilot;
     const AppOptions& options;
     const engine::Renderer& renderer;
 
     bool AfterFrame() {
+        if (profile) profile->AfterFrame();
         recorder.AfterFrame();
         if (options.levels && static_cast<long long>(recorder.resultCount()) >= *options.levels) return false;
         if (autopilot) autopilot->AfterFrame();
@@ -92,10 +95,15 @@ engine::RunLimits Limits(const AppOptions& o, RunWatch& watch) {
     return limits;
 }
 
-// The report is written even after a failed screenshot; either failure
-// makes the run's status 1.
-int Finish(const AppOptions& o, const RunRecorder& recorder, const engine::Renderer& renderer) {
+// The report and the profile are written even after a failed screenshot;
+// any failure makes the run's status 1.
+int Finish(const AppOptions& o, const RunRecorder& recorder, const engine::Renderer& renderer,
+           const RunProfile* profile) {
     int status = 0;
+    if (profile) {
+        engine::Status written = profile->Write(*o.profile);
+        if (!written) status = CannotStart("cannot write the profile: " + written.error());
+    }
     if (o.report) {
         engine::Status written = engine::Files::WriteAllText(*o.report, recorder.Report().Dump() + "\n");
         if (!written) status = CannotStart("cannot write the report: " + written.error());
@@ -172,6 +180,8 @@ int RunApp(const AppOptions& o) {
     audioSettings.silent = o.headless;
     engine::AudioMixer audio(audioSettings);
     engine::Renderer renderer;
+    // Unless asked, the world's resolution follows the drawable's size.
+    renderer.settings.renderScale = o.renderScale.value_or(0.0f);
     engine::UIModule ui;
     engine::UseEngineInput(ui);
     world.AddModule(&input);
@@ -183,9 +193,11 @@ int RunApp(const AppOptions& o) {
     input.SetPressHandler([&world](const std::string& name) { return PressButton(world, name); });
     SdkFirstInit::OnGameStart();
     RunRecorder recorder(world);
+    std::optional<RunProfile> profile;
+    if (o.profile) profile.emplace(world);
     std::optional<Autopilot> autopilot;
     if (o.autopilot) autopilot.emplace(world, input);
-    RunWatch watch{recorder, autopilot ? &*autopilot : nullptr, o, renderer};
+    RunWatch watch{recorder, profile ? &*profile : nullptr, autopilot ? &*autopilot : nullptr, o, renderer};
 
     SetUpPhysicsLayers();
     RegisterScenes(world, *levels);
@@ -207,7 +219,7 @@ int RunApp(const AppOptions& o) {
             renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
         }
         engine::RunHeadless(world, Limits(o, watch));
-        return Finish(o, recorder, renderer);
+        return Finish(o, recorder, renderer, profile ? &*profile : nullptr);
     }
 
     engine::Window window;
@@ -231,7 +243,7 @@ int RunApp(const AppOptions& o) {
         return base();
     };
     window.Run(world, limits);
-    return Finish(o, recorder, renderer);
+    return Finish(o, recorder, renderer, profile ? &*profile : nullptr);
 }
 
 }  // namespace game
