@@ -146,6 +146,16 @@ private:
             if (g.kind != "items" && g.kind != "obstacles") r_.FailAt("kind", "expected \"items\" or \"obstacles\"");
             g.count = r_.Integer(item, "count", 0, R::kMaxCount, 0);
             g.spacing = r_.Number(item, "spacing", R::Size, 0);
+            // A step of 0 or less never reaches the end of the line.
+            g.range = r_.Integer(item, "range", 1, R::kMaxCount, g.range);
+            auto names = [&](const char* key, std::vector<std::string>& out) {
+                r_.ForEach(item, key, [&](const JsonValue& name) {
+                    out.push_back(r_.Text(name));
+                    if (!InCatalogue(out.back())) r_.Fail("unknown model '" + out.back() + "'");
+                });
+            };
+            names("templates", g.templates);
+            names("newObstacles", g.newObstacles);
             level_.generators.push_back(g);
         });
     }
