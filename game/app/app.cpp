@@ -153,6 +153,14 @@ int RunApp(const AppOptions& o) {
 
     auto levels = LoadLevelSet(ContentPath("levels"));
     if (!levels) return CannotStart(levels.error());
+    // Play goes on from scene 9 once the levels run out; with fewer the
+    // loader would stall after the last one. A run with a limit of its own
+    // (tests and the validator play a few levels of a small folder) ends
+    // anyway, so only an open-ended run is refused.
+    if (std::string why = CannotWrap(*levels, ContentPath("levels")); !why.empty()) {
+        if (!o.frames && !o.seconds && !o.levels) return CannotStart(why);
+        engine::Debug::Log(why);
+    }
     auto shop = ReadShopContent(ContentDir(), HairTemplate);
     if (!shop) return CannotStart(shop.error());
     SetShopContent(std::move(shop.value()));

@@ -383,6 +383,20 @@ TEST_F(ScenarioTest, FilesTheGameCannotUseEndTheRunWithOneLine) {
     data = base;
 }
 
+// Play goes on from scene 9 once the levels run out: a folder of fewer has
+// nowhere to go after its last level, and an open-ended run refuses it.
+TEST_F(ScenarioTest, ALevelSetThatCannotWrapStopsTheGameWithOneLine) {
+    fs::path content = root / "content";
+    fs::create_directories(content / "levels");
+    fs::copy_file(SourceDir() + "/content/names.txt", content / "names.txt");
+    for (const char* name : {"01.json", "02.json"})
+        fs::copy_file(SourceDir() + "/content/levels/" + name, content / "levels" / name);
+    Outcome r = Start({"--headless", "--data-dir", data.string()}, content.string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "altar-dash: " + (content / "levels").string() +
+                         ": 2 level files; play wraps to level 9 once they run out, so at least nine are needed\n");
+}
+
 TEST_F(ScenarioTest, BadOptionsGiveUsageAndStatusTwo) {
     for (std::vector<std::string> args : {std::vector<std::string>{"--levels", "0"},
                                           {"--bogus"},
