@@ -11,11 +11,14 @@
 #include "game/app/run_recorder.h"
 #include "game/app/ui_press.h"
 #include "game/app/validate_levels.h"
+#include "game/art/models/hair_templates.h"
 #include "game/art/ui/ui_art.h"
 #include "game/flow/level_controller.h"
 #include "game/scenes/physics_layers.h"
 #include "game/scenes/scene_catalog.h"
 #include "game/services/sdk_first_init.h"
+#include "game/shop/shop_content.h"
+#include "game/showcase/shop_looks.h"
 #include "game/showcase/showcase.h"
 #include "platform/app/loop.h"
 #include "platform/app/process.h"
@@ -151,6 +154,17 @@ int RunApp(const AppOptions& o) {
 
     auto levels = LoadLevelSet(ContentPath("levels"));
     if (!levels) return CannotStart(levels.error());
+    // Play goes on from scene 9 once the levels run out; with fewer the
+    // loader would stall after the last one. A run with a limit of its own
+    // (tests and the validator play a few levels of a small folder) ends
+    // anyway, so only an open-ended run is refused.
+    if (std::string why = CannotWrap(*levels, ContentPath("levels")); !why.empty()) {
+        if (!o.frames && !o.seconds && !o.levels) return CannotStart(why);
+        engine::Debug::Log(why);
+    }
+    auto shop = ReadShopContent(ContentDir(), HairTemplate);
+    if (!shop) return CannotStart(shop.error());
+    SetShopContent(std::move(shop.value()));
 
     std::optional<engine::InputScript> script;
     if (o.inputScript) {
@@ -195,8 +209,9 @@ int RunApp(const AppOptions& o) {
     SetUpPhysicsLayers();
     RegisterScenes(world, *levels);
     RegisterShowcase(world);
+    RegisterShopLooks(world);
     if (o.bonusDue) LevelController::loadBonusLevel = true;
-    world.scenes().LoadScene(o.showcase ? "Showcase" : "Main");
+    world.scenes().LoadScene(o.showcase ? "Showcase" : o.shopLooks ? "ShopLooks" : "Main");
 
     if (o.headless) {
         // Headless runs draw only when a screenshot is asked for.
