@@ -128,6 +128,9 @@ void Autopilot::AfterFrame() {
     }
     LiftSteeringFinger();
     lastDrag_ = 0;
+    // A scripted input has the screens between races to itself until it ends
+    // (it may be typing a name before the start), then the bot takes over.
+    if (!input_.scriptFinished()) return;
     if (now - lastTapAt_ < kPauseBetweenTaps) return;
     TapFirst(ButtonsInOrder(), now);
 }
