@@ -73,6 +73,11 @@ engine::RunLimits Limits(const AppOptions& o, RunWatch& watch) {
 
 int Finish(const AppOptions& o, const RunRecorder& recorder) {
     if (!o.report) return 0;
+    if (*o.report == "-") {
+        // One line on standard output: the browser's console, where the page's tests read it.
+        std::cout << recorder.Report().Dump() << std::endl;
+        return 0;
+    }
     engine::Status written = engine::Files::WriteAllText(*o.report, recorder.Report().Dump() + "\n");
     if (!written) return CannotStart("cannot write the report: " + written.error());
     return 0;
@@ -186,8 +191,14 @@ int RunApp(const AppOptions& o) {
         window.SetTextInput(ui.events().wantsTextInput());
         return base();
     };
-    window.Run(world, limits);
-    return Finish(o, recorder);
+    window.OnContextRestored([&renderer] {
+        // A new context has none of the old GPU objects: the renderer makes
+        // its own again, meshes and textures upload on their next draw.
+        if (!renderer.Init()) engine::Debug::Log("renderer: cannot rebuild after the GL context came back");
+    });
+    int status = 0;
+    window.Run(world, limits, [&](int64_t) { status = Finish(o, recorder); });
+    return status;
 }
 
 }  // namespace game

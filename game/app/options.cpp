@@ -26,7 +26,7 @@ engine::CommandLine Declare() {
     cl.Add("--input", "FILE", "scripted input (JSON) fed through the real input path");
     cl.Add("--autopilot", "", "a bot plays through the real input: taps start, next after a win, retry after a loss");
     cl.Add("--levels", "N", "end the run after N level results");
-    cl.Add("--report", "FILE", "write a JSON report of the run at exit");
+    cl.Add("--report", "FILE", "write a JSON report of the run at exit (- prints it as one line on standard output)");
     cl.Add("--clock-start", "MS", "the wall clock of a headless run at its start, in ms since 1970");
     return cl;
 }

@@ -1,6 +1,7 @@
 #include "game/app/run_recorder.h"
 
 #include "game/flow/level_controller.h"
+#include "game/runners/controller_player.h"
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
 #include "platform/scene/world.h"
@@ -119,6 +120,16 @@ engine::JsonValue RunRecorder::Report() const {
     level.Set("restarted", LC::restarted);
     report.Set("level", std::move(level));
     report.Set("timeScale", JsonValue(engine::Time::timeScale()));
+    // Where the player's bride stands: a test that steers her reads it.
+    JsonValue player;
+    if (const ControllerPlayer* bride = world_.FindObjectOfType<ControllerPlayer>()) {
+        engine::Vector3 at = bride->transform()->position();
+        player = JsonValue::Object();
+        JsonValue position = JsonValue::Array();
+        for (float v : {at.x, at.y, at.z}) position.Append(JsonValue(v));
+        player.Set("position", std::move(position));
+    }
+    report.Set("player", std::move(player));
     JsonValue results = JsonValue::Array();
     for (const LevelResult& r : state_->results) {
         JsonValue entry = JsonValue::Object();

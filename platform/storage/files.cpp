@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/storage/storage_sync.h"
+
 namespace engine {
 
 namespace {
@@ -106,11 +108,16 @@ Status Files::WriteAllText(const std::string& path, std::string_view text) {
     Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0 || ::fsync(dir.get()) != 0)
         return Status::Error(Describe("written, but cannot flush the folder of", path, errno));
+    SyncDataFolder();  // replaced: make it last in the browser too
     return Status::Ok();
 }
 
 Status Files::Delete(const std::string& path) {
-    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return Status::Ok();
+    if (::unlink(path.c_str()) == 0) {
+        SyncDataFolder();
+        return Status::Ok();
+    }
+    if (errno == ENOENT) return Status::Ok();
     return Status::Error(Describe("cannot delete", path, errno));
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/debug.h"
+#include "platform/storage/storage_sync.h"
 
 namespace engine {
 
@@ -119,7 +120,8 @@ void StoredSettings::Store(const std::string& key, const Value& value) {
     int rc = sqlite3_step(s);
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
-    if (rc != SQLITE_DONE) Fallback(db_->Error());
+    if (rc != SQLITE_DONE) return Fallback(db_->Error());
+    SyncDataFolder();  // committed: make it last in the browser too
 }
 
 int StoredSettings::GetInt(const std::string& key, int defaultValue) const {
@@ -150,7 +152,8 @@ void StoredSettings::DeleteAll() {
     sqlite3_reset(db_->clear);
     int rc = sqlite3_step(db_->clear);
     sqlite3_reset(db_->clear);
-    if (rc != SQLITE_DONE) Fallback(db_->Error());
+    if (rc != SQLITE_DONE) return Fallback(db_->Error());
+    SyncDataFolder();
 }
 
 namespace {

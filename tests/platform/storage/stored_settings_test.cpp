@@ -128,6 +128,9 @@ TEST_F(StoredSettingsTest, ValuesPersistAcrossReopenAndKeysAreStoredVerbatim) {
 }
 
 TEST_F(StoredSettingsTest, AWriteSurvivesAKillRightAfterTheCallReturns) {
+#if defined(__EMSCRIPTEN__)
+    GTEST_SKIP() << "WebAssembly has no processes to kill";
+#endif
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
