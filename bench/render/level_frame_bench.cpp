@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/art/particles/particle_presets.h"
 #include "platform/core/mathf.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
@@ -149,7 +150,7 @@ void BuildLevel(World& world) {
         }
         r->SetSharedMaterial(i % 5 == 0 ? gold : cyan);
         r->transform()->localPosition = {float((i % 3) - 1) * 1.5f, 0.6f, float(i) * 1.3f + 3};
-        if (i % 10 == 0) r->gameObject()->AddComponent<ParticleSystem>(ParticlePreset::Sparkles);
+        if (i % 10 == 0) game::AddParticles(r->gameObject(), game::ParticlePreset::Sparkles);
     }
     const Color dresses[] = {Color::Bytes(255, 255, 250), Color::Bytes(255, 170, 200), Color::Bytes(170, 210, 255),
                              Color::Bytes(200, 255, 190)};

@@ -10,6 +10,7 @@
 #include "game/app/run_recorder.h"
 #include "game/app/ui_press.h"
 #include "game/app/validate_levels.h"
+#include "game/art/ui/ui_art.h"
 #include "game/flow/level_controller.h"
 #include "game/scenes/scene_catalog.h"
 #include "game/services/sdk_first_init.h"
@@ -180,7 +181,8 @@ int RunApp(const AppOptions& o) {
     if (!renderer.Init()) return CannotStart("cannot build the renderer's shaders");
     world.AddModule(&renderer);
     renderer.AddOverlay(&ui);
-    engine::ServiceOverlays serviceOverlays(ui);  // the ad, consent and review screens, over the game's UI
+    // The ad, consent and review screens, over the game's UI, in the game's look.
+    engine::ServiceOverlays serviceOverlays(ui, engine::UIArt::ServiceScreens());
     renderer.AddOverlay(&serviceOverlays);
     if (o.screenshot) renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
     engine::SdlEventSource events(input);

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "game/flow/main_controller.h"
+#include "game/persistence/stored_keys.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json_value.h"
 #include "platform/storage/stored_settings.h"
@@ -47,10 +48,10 @@ struct Run {
 void StoreCounters(const fs::path& dataDir, int scene) {
     engine::StoredSettings store((dataDir / engine::StoredSettings::kFileName).string());
     int level = PlaytestLevelNumber(scene);
-    store.SetInt("CurrentLevel", level);
-    store.SetInt("CurrentLevelIndex", level);
-    store.SetInt("LevelIndex", level);
-    store.SetInt("LastLevel", std::max(1, level - 1));
+    store.SetInt(StoredKeys::CurrentLevel.name, level);
+    store.SetInt(StoredKeys::CurrentLevelIndex.name, level);
+    store.SetInt(StoredKeys::LevelIndex.name, level);
+    store.SetInt(StoredKeys::LastLevel.name, std::max(1, level - 1));
 }
 
 std::vector<std::string> Arguments(const PlaytestSettings& s, const Run& run) {

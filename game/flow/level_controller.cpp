@@ -7,6 +7,7 @@
 #include "game/flow/rewarding_system.h"
 #include "game/flow/show.h"
 #include "game/flow/standings.h"
+#include "game/persistence/stored_keys.h"
 #include "game/pickups/item_collector.h"
 #include "game/runners/controller.h"
 #include "game/services/config_debug.h"
@@ -54,7 +55,7 @@ void LevelController::Start() {
         engine::Analytics::LogEvent("ab_experiment_group", "obstacle", engine::JsonValue(config.obstacle));
         engine::Analytics::LogEvent("ab_experiment_group", "fever", engine::JsonValue(config.fever));
     }
-    if (isBonusLevel) engine::StoredSettings::Shared().SetInt("currentBonus", 1);
+    if (isBonusLevel) engine::StoredSettings::Shared().SetInt(StoredKeys::CurrentBonus.name, 1);
     if (playerNameInput) playerNameInput->SetText(playerName);
     if (player) player->controllerName = playerName;
     if (FlagNameText) FlagNameText->SetText(playerName);
@@ -107,7 +108,7 @@ void LevelController::CompleteLevel() {
     std::string eventName;
     int number = 0;
     if (isBonusLevel) {
-        settings.SetInt("currentBonus", 0);
+        settings.SetInt(StoredKeys::CurrentBonus.name, 0);
         loadBonusLevel = false;
         eventName = "bonus_level_completed";
         number = levelIndex;
@@ -122,9 +123,9 @@ void LevelController::CompleteLevel() {
     engine::Analytics::LogEvent(eventName, "Level Number: ", engine::JsonValue(number),
                                 "Level Name : ", engine::JsonValue(LevelName()));
     if (!loadBonusLevel) currentLevelIndex = currentLevelIndex + 1;
-    settings.SetInt("LastLevel", lastLevel);
-    settings.SetInt("LevelIndex", levelIndex);
-    settings.SetInt("CurrentLevelIndex", currentLevelIndex);
+    settings.SetInt(StoredKeys::LastLevel.name, lastLevel);
+    settings.SetInt(StoredKeys::LevelIndex.name, levelIndex);
+    settings.SetInt(StoredKeys::CurrentLevelIndex.name, currentLevelIndex);
     ReportResult(true, played);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/flow/level_controller.h"
+#include "game/persistence/stored_keys.h"
 #include "platform/core/debug.h"
 #include "platform/scene/world.h"
 #include "platform/storage/stored_settings.h"
@@ -21,12 +22,12 @@ void MainController::Start() {
     using LC = LevelController;
     auto& settings = engine::StoredSettings::Shared();
     levelCount = static_cast<int>(levels.size());
-    LC::playerName = settings.GetString("playerName", "Player");
+    LC::playerName = StoredKeys::Read(settings, StoredKeys::PlayerName);
     if (!LC::gameRunning) {
-        LC::currentLevel = settings.GetInt("CurrentLevel", 1);
-        LC::lastLevel = settings.GetInt("LastLevel", 1);
-        LC::currentLevelIndex = settings.GetInt("CurrentLevelIndex", 1);
-        LC::levelIndex = settings.GetInt("LevelIndex", 1);
+        LC::currentLevel = StoredKeys::Read(settings, StoredKeys::CurrentLevel);
+        LC::lastLevel = StoredKeys::Read(settings, StoredKeys::LastLevel);
+        LC::currentLevelIndex = StoredKeys::Read(settings, StoredKeys::CurrentLevelIndex);
+        LC::levelIndex = StoredKeys::Read(settings, StoredKeys::LevelIndex);
     }
     // A due bonus level is played from its own scene, whichever branch runs.
     int selector = LC::loadBonusLevel ? 1 : 0;
@@ -35,11 +36,11 @@ void MainController::Start() {
         LoadScene(selector);
         engine::Debug::Log("Restart Level");
     } else if (LC::currentLevelIndex > levelCount) {
-        settings.SetInt("CurrentLevel", kWrapScene);
+        settings.SetInt(StoredKeys::CurrentLevel.name, kWrapScene);
         LC::currentLevel = kWrapScene;
-        settings.SetInt("CurrentLevelIndex", kWrapScene);
+        settings.SetInt(StoredKeys::CurrentLevelIndex.name, kWrapScene);
         LC::currentLevelIndex = kWrapScene;
-        settings.SetInt("LastLevel", kWrapScene);
+        settings.SetInt(StoredKeys::LastLevel.name, kWrapScene);
         LC::lastLevel = kWrapScene;
         LoadScene(selector);
     } else {

@@ -5,6 +5,7 @@
 
 #include "game/flow/level_controller.h"
 #include "game/flow/show.h"
+#include "game/persistence/stored_keys.h"
 #include "game/pickups/item_collector.h"
 #include "game/pickups/pick_up_ui_item.h"
 #include "game/pickups/pick_ups_bar.h"
@@ -77,7 +78,8 @@ void RewardingSystem::CalculateRewarding(int32_t veilCount, int32_t heelsCount, 
     diamondCount = bonusluPara;
 
     auto& settings = engine::StoredSettings::Shared();
-    if (!settings.HasKey(kShopTutorialKey)) diamondCount = diamondCount + (failed ? kLossBonus : kWinBonus);
+    if (!StoredKeys::Has(settings, StoredKeys::ShopTut))
+        diamondCount = diamondCount + (failed ? kLossBonus : kWinBonus);
 
     SetNumber(normalAmount, diamondCount);
     SetNumber(xAmount, 3 * diamondCount);
@@ -85,7 +87,7 @@ void RewardingSystem::CalculateRewarding(int32_t veilCount, int32_t heelsCount, 
     SetNumber(failMultMoney, 3 * diamondCount);
     SetNumber(skipMoney, diamondCount);
 
-    settings.SetInt(ItemCollector::kWalletKey, wallet + static_cast<int32_t>(diamondCount));
+    settings.SetInt(StoredKeys::DiamondCount.name, wallet + static_cast<int32_t>(diamondCount));
 }
 
 }  // namespace game

@@ -41,7 +41,6 @@ public:
     float totalCount = 0;
     float successCount = 0;
 
-    static constexpr const char* kShopTutorialKey = "ShopTut";
     static constexpr int kWinBonus = 30, kLossBonus = 10;
     static constexpr float kMaxBoost = 20;
 

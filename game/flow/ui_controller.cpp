@@ -3,14 +3,11 @@
 #include <string>
 
 #include "game/flow/show.h"
+#include "game/persistence/stored_keys.h"
 #include "platform/core/time.h"
 #include "platform/storage/stored_settings.h"
 
 namespace game {
-
-namespace {
-std::string MetKey(int instructionId) { return "id" + std::to_string(instructionId); }
-}  // namespace
 
 engine::GameObject* UIController::TextOf(int instructionId) const {
     if (instructionId < 1 || instructionId > static_cast<int>(instructionText.size())) return nullptr;
@@ -22,7 +19,7 @@ void UIController::Start() {
     auto& settings = engine::StoredSettings::Shared();
     // Bounded by the texts there are: a stored key beyond them has no text to hide.
     for (size_t k = 0; k < instructionText.size(); ++k)
-        if (settings.HasKey(MetKey(static_cast<int>(k) + 1))) SetShown(instructionText[k], false);
+        if (settings.HasKey(StoredKeys::InstructionKey(static_cast<int>(k) + 1))) SetShown(instructionText[k], false);
 }
 
 void UIController::CheckInstruction(int i) {
@@ -31,7 +28,7 @@ void UIController::CheckInstruction(int i) {
     if (i < 1 || i > static_cast<int>(instructionText.size())) return;
     id = i;
     auto& settings = engine::StoredSettings::Shared();
-    bool met = settings.HasKey(MetKey(i));
+    bool met = settings.HasKey(StoredKeys::InstructionKey(i));
     if (met) {
         if (instruction) SetShown(TextOf(i), false);
         return;
@@ -39,11 +36,11 @@ void UIController::CheckInstruction(int i) {
     if (i == 1) {
         SetShown(instruction, true);
         SetShown(TextOf(i), true);
-        settings.SetString(MetKey(1), "0");
+        settings.SetString(StoredKeys::InstructionKey(1), StoredKeys::InstructionMetValue);
         engine::Time::SetTimeScale(0);
         StartSequence(ContinueGame(1));
     } else if (instruction) {
-        settings.SetString(MetKey(i), "0");
+        settings.SetString(StoredKeys::InstructionKey(i), StoredKeys::InstructionMetValue);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/flow/show.h"
+#include "game/persistence/stored_keys.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/storage/stored_settings.h"
@@ -11,7 +12,7 @@
 namespace game {
 
 void ItemCollector::Awake() {
-    globalDiamondCount = engine::StoredSettings::Shared().GetInt(kWalletKey, 0);
+    globalDiamondCount = StoredKeys::Read(engine::StoredSettings::Shared(), StoredKeys::DiamondCount);
     ShowTotal(globalDiamondCount);
 }
 
@@ -27,12 +28,12 @@ void ItemCollector::AddDiamond(int value) {
 void ItemCollector::ItemBought(int _itemPrice) {
     if (globalDiamondCount < _itemPrice) return;
     globalDiamondCount -= _itemPrice;
-    engine::StoredSettings::Shared().SetInt(kWalletKey, globalDiamondCount);
+    engine::StoredSettings::Shared().SetInt(StoredKeys::DiamondCount.name, globalDiamondCount);
     ShowTotal(globalDiamondCount);
 }
 
 void ItemCollector::SetDiamond(int /*value*/) {
-    globalDiamondCount = engine::StoredSettings::Shared().GetInt(kWalletKey, 0);
+    globalDiamondCount = StoredKeys::Read(engine::StoredSettings::Shared(), StoredKeys::DiamondCount);
     ShowTotal(globalDiamondCount);
 }
 

@@ -14,8 +14,6 @@ namespace game {
 
 class ItemCollector : public engine::Behaviour {
 public:
-    static constexpr const char* kWalletKey = "diamondCount";
-
     int globalDiamondCount = 0;  // the stored total at scene start, less what the shop spent since
     int levelDiamondCount = 0;
     engine::Text* diamondText = nullptr;

@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
+#include "game/art/anim/animator_controllers.h"
+#include "game/art/models/catalogue.h"
 #include "platform/anim/animator.h"
-#include "platform/anim/animator_controllers.h"
-#include "platform/render/models/catalogue.h"
 #include "platform/render/spawn_model.h"
 #include "platform/scene/world.h"
 

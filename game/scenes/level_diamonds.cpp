@@ -2,14 +2,14 @@
 
 #include <map>
 
+#include "game/art/models/props.h"
+#include "game/art/particles/particle_presets.h"
 #include "game/pickups/diamond.h"
 #include "game/pickups/diamond_collector.h"
 #include "game/pickups/diamond_field.h"
 #include "game/pickups/diamond_generator.h"
 #include "game/pickups/pickable_object.h"
 #include "platform/physics/box_collider.h"
-#include "platform/render/models/props.h"
-#include "platform/render/particle_system.h"
 #include "platform/render/spawn_model.h"
 #include "platform/scene/world.h"
 
@@ -31,7 +31,7 @@ const engine::ModelData& DiamondModel() {
 void MakeDiamond(GameObject* o) {
     o->AddComponent<engine::BoxCollider>(kPickUpArea)->isTrigger = true;
     GameObject* burst = engine::World::Current().CreateObject("DiamondBurst", o->transform());
-    burst->AddComponent<engine::ParticleSystem>(engine::ParticlePreset::PickupBurst);
+    AddParticles(burst, ParticlePreset::PickupBurst);
     burst->SetActive(false);
     o->AddComponent<Diamond>()->particleEffect = burst;
 }

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "game/art/models/catalogue.h"
 #include "game/scenes/level_number.h"
-#include "platform/render/models/catalogue.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json_value.h"
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "game/art/anim/animator_controllers.h"
+#include "game/art/models/bride.h"
+#include "game/art/particles/particle_presets.h"
 #include "game/finale/crown_rotate.h"
 #include "game/finale/groom.h"
 #include "game/finale/level_end_kiss.h"
@@ -17,7 +20,6 @@
 #include "game/scenes/scene_parts.h"
 #include "game/settings/flag_name_generate.h"
 #include "platform/anim/animator.h"
-#include "platform/anim/animator_controllers.h"
 #include "platform/core/triangle_mesh.h"
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/nav/nav_mesh_source.h"
@@ -26,8 +28,6 @@
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
-#include "platform/render/models/bride.h"
-#include "platform/render/particle_system.h"
 #include "platform/render/spawn_model.h"
 #include "platform/scene/world.h"
 
@@ -172,7 +172,7 @@ ControllerAI* BuildRival(const LevelFile& file, size_t index, const RivalEntry& 
     ai->crown = FindBelow(bride, "Crown");
     if (ai->crown) ai->crown->AddComponent<CrownRotate>();
     ai->flyParticle = Child("FlyParticle", runner, {0, 1.2f, 0});
-    ai->flyParticle->AddComponent<engine::ParticleSystem>(engine::ParticlePreset::Sparkles)->loop = true;
+    AddParticles(ai->flyParticle, ParticlePreset::Sparkles)->loop = true;
     ai->flyParticle->SetActive(false);
     ai->flagName = BuildFlag(runner);
 

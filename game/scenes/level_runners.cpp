@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "game/art/anim/animator_controllers.h"
+#include "game/art/models/bride.h"
+#include "game/art/models/horse.h"
+#include "game/art/particles/particle_presets.h"
 #include "game/camera/ab_test_controller.h"
 #include "game/camera/player_camera_target.h"
 #include "game/camera/simple_follow_cam.h"
@@ -12,15 +16,11 @@
 #include "game/runners/obstacle_controller_force.h"
 #include "game/scenes/scene_parts.h"
 #include "platform/anim/animator.h"
-#include "platform/anim/animator_controllers.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
-#include "platform/render/models/bride.h"
-#include "platform/render/models/horse.h"
-#include "platform/render/particle_system.h"
 #include "platform/render/spawn_model.h"
 #include "platform/scene/world.h"
 
@@ -44,10 +44,9 @@ const engine::ModelData& HorseModel() {
     return model;
 }
 
-GameObject* Effect(const std::string& name, GameObject* parent, engine::ParticlePreset preset, Vector3 at,
-                   bool loop = false) {
+GameObject* Effect(const std::string& name, GameObject* parent, ParticlePreset preset, Vector3 at, bool loop = false) {
     GameObject* o = Child(name, parent, at);
-    o->AddComponent<engine::ParticleSystem>(preset)->loop = loop;
+    AddParticles(o, preset)->loop = loop;
     o->SetActive(false);
     return o;
 }
@@ -93,18 +92,18 @@ ControllerPlayer* BuildPlayer(const LevelFile& file) {
     player->horseAnimator = horse;
     player->veilGRP = FindBelow(bride, "HelicopterRotor");
     player->bouqet = FindBelow(bride, "Bouquet");
-    player->shoeParticle = Effect("ShoeSparkles", runner, engine::ParticlePreset::Sparkles, {0, 0.2f, 0}, true);
-    player->weddingParticle = Effect("DressSparkles", runner, engine::ParticlePreset::Sparkles, {0, 1, 0}, true);
-    player->veilParticle = Effect("VeilSparkles", runner, engine::ParticlePreset::Sparkles, {0, 1.7f, 0}, true);
-    player->shitTrail = Effect("Trail", runner, engine::ParticlePreset::SmokePuff, {0, 0.3f, -0.4f}, true);
-    player->smokePoof = Effect("SmokePoof", runner, engine::ParticlePreset::SmokePuff, {0, 1.8f, 0});
-    player->flyParticle = Effect("FlyParticle", runner, engine::ParticlePreset::Sparkles, {0, 1.2f, 0}, true);
+    player->shoeParticle = Effect("ShoeSparkles", runner, ParticlePreset::Sparkles, {0, 0.2f, 0}, true);
+    player->weddingParticle = Effect("DressSparkles", runner, ParticlePreset::Sparkles, {0, 1, 0}, true);
+    player->veilParticle = Effect("VeilSparkles", runner, ParticlePreset::Sparkles, {0, 1.7f, 0}, true);
+    player->shitTrail = Effect("Trail", runner, ParticlePreset::SmokePuff, {0, 0.3f, -0.4f}, true);
+    player->smokePoof = Effect("SmokePoof", runner, ParticlePreset::SmokePuff, {0, 1.8f, 0});
+    player->flyParticle = Effect("FlyParticle", runner, ParticlePreset::Sparkles, {0, 1.2f, 0}, true);
 
     GameObject* detector = Child("GroundDetector", runner);
     detector->AddComponent<engine::BoxCollider>(Vector3{0.5f, 0.3f, 0.5f})->isTrigger = true;
     auto* ground = detector->AddComponent<GroundDetection>();
     ground->controller = player;
-    ground->waterParticle = Effect("WaterSplash", nullptr, engine::ParticlePreset::Splash, Vector3::zero());
+    ground->waterParticle = Effect("WaterSplash", nullptr, ParticlePreset::Splash, Vector3::zero());
     player->groundDetection = ground;
     return player;
 }

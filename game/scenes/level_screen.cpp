@@ -1,5 +1,6 @@
 #include "game/scenes/level_screen.h"
 
+#include "game/art/ui/ui_art.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/touch_down.h"
 #include "game/flow/ui_controller.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_art.h"
 #include "platform/ui/ui_image.h"
 
 namespace game {

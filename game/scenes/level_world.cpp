@@ -4,13 +4,13 @@
 #include <cmath>
 #include <map>
 
+#include "game/art/models/catalogue.h"
+#include "game/art/models/props.h"
 #include "game/flow/trigger_events.h"
 #include "platform/core/mathf.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
-#include "platform/render/models/catalogue.h"
-#include "platform/render/models/props.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/spawn_model.h"
 #include "platform/scene/world.h"

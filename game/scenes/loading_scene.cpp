@@ -1,12 +1,12 @@
 #include "game/scenes/loading_scene.h"
 
+#include "game/art/ui/ui_art.h"
 #include "game/flow/main_controller.h"
 #include "game/scenes/services_prefab.h"
 #include "game/scenes/ui_kit.h"
 #include "platform/render/camera.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_art.h"
 #include "platform/ui/ui_image.h"
 
 namespace game {

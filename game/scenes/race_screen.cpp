@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/art/anim/animator_controllers.h"
+#include "game/art/ui/ui_art.h"
 #include "game/flow/level_bar.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/main_controller.h"
@@ -10,11 +12,9 @@
 #include "game/flow/touch_down.h"
 #include "game/scenes/ui_kit.h"
 #include "platform/anim/animator.h"
-#include "platform/anim/animator_controllers.h"
 #include "platform/scene/world.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_art.h"
 #include "platform/ui/ui_image.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/scenes/scene_parts.h"
 
-#include "platform/render/models/bride.h"
+#include "game/art/models/bride.h"
 #include "platform/scene/world.h"
 
 namespace game::scene_parts {

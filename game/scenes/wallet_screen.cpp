@@ -1,8 +1,10 @@
 #include "game/scenes/wallet_screen.h"
 
+#include "game/art/ui/ui_art.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/rewarding_system.h"
 #include "game/flow/ui_controller.h"
+#include "game/persistence/stored_keys.h"
 #include "game/pickups/item_collector.h"
 #include "game/pickups/pick_up_ui_item.h"
 #include "game/pickups/pick_ups_bar.h"
@@ -11,7 +13,6 @@
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_art.h"
 #include "platform/ui/ui_image.h"
 
 namespace game {
@@ -152,11 +153,11 @@ SettingsController* BuildSettings(Transform* root, UIController* uic, const std:
     // Entry k stands at index k: vibration 0, sound 1.
     SettingsObject vibration = SettingRow(c, "Vibration", n::kVibrationSwitch, 300,
                                           [settings] { settings->ChangeSettings(SettingsController::kVibration); });
-    vibration.prefsName = kVibrationKey;
+    vibration.prefsName = StoredKeys::Vibration;
     vibration.id = SettingsController::kVibration;
     SettingsObject sound = SettingRow(c, "Sound", n::kSoundSwitch, 160,
                                       [settings] { settings->ChangeSettings(SettingsController::kSound); });
-    sound.prefsName = kSoundKey;
+    sound.prefsName = StoredKeys::Sound;
     sound.id = SettingsController::kSound;
     settings->settings = {vibration, sound};
 

@@ -41,10 +41,6 @@ inline constexpr const char* kFailMultMoney = "FailMultMoney";
 inline constexpr const char* kSkipMoney = "SkipMoney";
 }  // namespace wallet_names
 
-// The stored-settings keys of the two switches and their defaults.
-inline constexpr const char* kVibrationKey = "Vibration";
-inline constexpr const char* kSoundKey = "Sound";
-
 struct WalletScreen {
     ItemCollector* collector = nullptr;
     RewardingSystem* rewardingSystem = nullptr;

@@ -3,22 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "game/art/anim/animator_controllers.h"
+#include "game/art/models/bride.h"
+#include "game/art/models/catalogue.h"
+#include "game/art/particles/particle_presets.h"
+#include "game/art/ui/ui_art.h"
 #include "game/showcase/showcase_motion.h"
 #include "game/showcase/showcase_widgets.h"
 #include "platform/anim/animator.h"
-#include "platform/anim/animator_controllers.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
-#include "platform/render/models/bride.h"
-#include "platform/render/models/catalogue.h"
-#include "platform/render/particle_system.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/spawn_model.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_art.h"
 #include "platform/ui/world_label.h"
 
 namespace game {
@@ -225,9 +225,9 @@ void BuildProps(Labels& labels) {
 
     // Fourth row: every pick-up, bobbing, with the effects over them.
     const char* pickups[] = {"PickupVeil", "PickupDress", "PickupBouquet", "PickupHeels", "MudPuddle", "Diamond"};
-    const engine::ParticlePreset effects[] = {engine::ParticlePreset::SmokePuff, engine::ParticlePreset::Splash,
-                                              engine::ParticlePreset::Sparkles,  engine::ParticlePreset::FlowerBurst,
-                                              engine::ParticlePreset::Confetti,  engine::ParticlePreset::PickupBurst};
+    const ParticlePreset effects[] = {ParticlePreset::SmokePuff, ParticlePreset::Splash,
+                                      ParticlePreset::Sparkles,  ParticlePreset::FlowerBurst,
+                                      ParticlePreset::Confetti,  ParticlePreset::PickupBurst};
     const char* effectNames[] = {"Smoke", "Splash", "Sparkles", "Flowers", "Confetti", "Pick-up"};
     for (int i = 0; i < 6; ++i) {
         float x = -2.9f + 1.16f * i;
@@ -244,7 +244,7 @@ void BuildProps(Labels& labels) {
         }
         GameObject* fx = engine::World::Current().CreateObject(std::string("Effect ") + effectNames[i]);
         fx->transform()->localPosition = At(3, x) + Vector3{0, 1.1f, 0};
-        auto* ps = fx->AddComponent<engine::ParticleSystem>(effects[i]);
+        auto* ps = AddParticles(fx, effects[i]);
         ps->loop = true;
         ps->scale = 0.42f;
         ps->Play();

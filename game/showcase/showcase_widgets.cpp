@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "game/art/anim/animator_controllers.h"
+#include "game/art/ui/ui_art.h"
 #include "game/showcase/showcase_motion.h"
 #include "platform/anim/animator.h"
-#include "platform/anim/animator_controllers.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_art.h"
 #include "platform/ui/ui_image.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/core/color.h"
@@ -15,7 +16,6 @@
 
 namespace engine {
 
-enum class ParticlePreset { SmokePuff, Splash, Sparkles, FlowerBurst, Confetti, PickupBurst };
 enum class ParticleShape { SoftDot = 0, Square = 1, Flower = 2, Star = 3 };
 
 struct Particle {
@@ -28,11 +28,10 @@ struct Particle {
 
 class ParticleSystem : public Component {
 public:
-    ParticleSystem() { ApplyPreset(ParticlePreset::Sparkles); }
-    explicit ParticleSystem(ParticlePreset preset) { ApplyPreset(preset); }
-
-    // The look and motion of one of the game's effects.
-    void ApplyPreset(ParticlePreset preset);
+    ParticleSystem() = default;
+    // `setup` sets the look and motion as the effect is made, before it is
+    // first shown (and so plays): the game's presets come this way.
+    explicit ParticleSystem(const std::function<void(ParticleSystem&)>& setup) { setup(*this); }
 
     bool loop = false;
     bool playOnShow = true;

@@ -6,8 +6,8 @@
 
 #include "platform/core/debug.h"
 #include "platform/render/coarse_mesh.h"
+#include "platform/render/geometry/mesh_ops.h"
 #include "platform/render/mesh.h"
-#include "platform/render/models/mesh_ops.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/world.h"
 

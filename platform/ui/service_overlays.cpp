@@ -10,7 +10,6 @@
 #include "platform/sdk/review.h"
 #include "platform/ui/font.h"
 #include "platform/ui/sprite.h"
-#include "platform/ui/ui_art.h"
 #include "platform/ui/ui_mesh.h"
 #include "platform/ui/ui_module.h"
 
@@ -91,6 +90,14 @@ void DrawSliced(UIMesh& mesh, const Sprite& sprite, const Rect& r, float unitsTo
                          {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]}, image, color);
 }
 
+// The sliced picture when there is one, else a plain rectangle of the colour.
+void DrawSlicedOrPlain(UIMesh& mesh, const Sprite* sprite, const Rect& r, float unitsToPixels, Color color) {
+    if (sprite)
+        DrawSliced(mesh, *sprite, r, unitsToPixels, color);
+    else
+        mesh.AddQuad(r, {0, 0, 1, 1}, nullptr, color);
+}
+
 // A ring from 12 o'clock clockwise over `fraction` of the turn.
 void DrawRing(UIMesh& mesh, Vector2 c, float outer, float inner, float fraction, Color color) {
     const int steps = std::max(1, static_cast<int>(std::ceil(96 * fraction)));
@@ -106,7 +113,7 @@ void DrawRing(UIMesh& mesh, Vector2 c, float outer, float inner, float fraction,
     }
 }
 
-void DrawVideo(UIMesh& mesh, int w, int h) {
+void DrawVideo(UIMesh& mesh, const ServiceOverlayLook& look, int w, int h) {
     const float u = UnitsToPixels(w);
     const Vector2 centre{w * 0.5f, h * 0.5f};
     mesh.AddQuad({0, 0, static_cast<float>(w), static_cast<float>(h)}, {0, 0, 1, 1}, nullptr,
@@ -116,34 +123,35 @@ void DrawVideo(UIMesh& mesh, int w, int h) {
     const float fraction =
         std::clamp(Advertising::secondsLeft() / static_cast<float>(Advertising::kOverlaySeconds), 0.0f, 1.0f);
     DrawRing(mesh, centre, 170 * u, 140 * u, 1, Color(1, 1, 1, 0.15f));
-    DrawRing(mesh, centre, 170 * u, 140 * u, fraction, UIArt::kPink);
+    DrawRing(mesh, centre, 170 * u, 140 * u, fraction, look.accent);
     DrawLine(mesh, texts[1], 130 * u, centre, Color::white());
-    DrawLine(mesh, texts[2], 48 * u, {centre.x, h * 0.5f - 300 * u}, UIArt::kLightPink);
+    DrawLine(mesh, texts[2], 48 * u, {centre.x, h * 0.5f - 300 * u}, look.accentLight);
 }
 
-void DrawPanelScreen(UIMesh& mesh, ServiceScreen s, int w, int h, bool buttonPressed) {
+void DrawPanelScreen(UIMesh& mesh, const ServiceOverlayLook& look, ServiceScreen s, int w, int h, bool buttonPressed) {
     const float u = UnitsToPixels(w);
     const Layout l = LayoutFor(s, w, h);
     const std::vector<std::string> texts = ServiceOverlays::Texts(s);
     mesh.AddQuad({0, 0, static_cast<float>(w), static_cast<float>(h)}, {0, 0, 1, 1}, nullptr,
                  Color(0, 0, 0, s == ServiceScreen::Review ? 0.35f : 0.55f));
-    DrawSliced(mesh, *UIArt::RoundedPanel(), l.panel, u, Color::white());
+    DrawSlicedOrPlain(mesh, look.panel.get(), l.panel, u, Color::white());
     const float cx = l.panel.center().x, top = l.panel.yMax();
-    DrawLine(mesh, texts[0], 64 * u, {cx, top - 120 * u}, UIArt::kPlum);
+    DrawLine(mesh, texts[0], 64 * u, {cx, top - 120 * u}, look.text);
     if (s == ServiceScreen::Review) {
-        DrawLine(mesh, texts[1], 84 * u, {cx, top - 250 * u}, UIArt::kGold);
+        DrawLine(mesh, texts[1], 84 * u, {cx, top - 250 * u}, look.highlight);
     } else {
-        DrawLine(mesh, texts[1], 42 * u, {cx, top - 250 * u}, UIArt::kPlum);
-        DrawLine(mesh, texts[2], 42 * u, {cx, top - 310 * u}, UIArt::kPlum);
+        DrawLine(mesh, texts[1], 42 * u, {cx, top - 250 * u}, look.text);
+        DrawLine(mesh, texts[2], 42 * u, {cx, top - 310 * u}, look.text);
     }
     Color tint = buttonPressed ? Color::Bytes(200, 200, 200) : Color::white();
-    DrawSliced(mesh, *UIArt::PinkButton(), l.button, u, tint);
+    DrawSlicedOrPlain(mesh, look.button.get(), l.button, u, look.button ? tint : look.accent);
     DrawLine(mesh, texts.back(), 56 * u, l.button.center() + Vector2{0, 6 * u}, Color::white());
 }
 
 }  // namespace
 
-ServiceOverlays::ServiceOverlays(UIModule& ui) : ui_(&ui), previousSource_(ui.pointerSource) {
+ServiceOverlays::ServiceOverlays(UIModule& ui, ServiceOverlayLook look)
+    : look_(std::move(look)), ui_(&ui), previousSource_(ui.pointerSource) {
     ui.pointerSource = [this] {
         std::vector<PointerSample> samples = previousSource_ ? previousSource_() : std::vector<PointerSample>{};
         std::vector<PointerSample> toGame;
@@ -194,9 +202,9 @@ void ServiceOverlays::BuildOverlay(DrawList2D& out, int w, int h) {
     if (s == ServiceScreen::None || w <= 0 || h <= 0) return;
     UIMesh mesh(out);
     if (s == ServiceScreen::Video)
-        DrawVideo(mesh, w, h);
+        DrawVideo(mesh, look_, w, h);
     else
-        DrawPanelScreen(mesh, s, w, h, pressOnButton_);
+        DrawPanelScreen(mesh, look_, s, w, h, pressOnButton_);
 }
 
 bool ServiceOverlays::HandlePointer(const PointerSample& p, int w, int h) {

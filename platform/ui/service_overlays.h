@@ -15,6 +15,7 @@
 #include "platform/render/draw_list_2d.h"
 #include "platform/ui/affine2d.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/sprite.h"
 
 namespace engine {
 
@@ -23,12 +24,23 @@ class UIModule;
 // What the services have open, topmost first when several are.
 enum class ServiceScreen { None, Video, Consent, Privacy, Review };
 
+// How the screens look: the game gives its own sliced panel and button and
+// its colours. Without pictures the panel and button are plain rectangles.
+struct ServiceOverlayLook {
+    SpritePtr panel;
+    SpritePtr button;
+    Color accent = Color::Bytes(70, 110, 200);        // the video's countdown ring; a plain button
+    Color accentLight = Color::Bytes(200, 210, 240);  // the video's last line
+    Color text = Color::Bytes(30, 30, 40);            // the panels' texts
+    Color highlight = Color::Bytes(230, 170, 40);     // the review prompt's stars
+};
+
 class ServiceOverlays : public OverlaySource {
 public:
-    ServiceOverlays() = default;
+    explicit ServiceOverlays(ServiceOverlayLook look = {}) : look_(std::move(look)) {}
     // Also takes the module's pointers before its canvases do, while a screen
     // is open; the module gets its own pointer source back when this goes.
-    explicit ServiceOverlays(UIModule& ui);
+    explicit ServiceOverlays(UIModule& ui, ServiceOverlayLook look = {});
     ~ServiceOverlays() override;
     ServiceOverlays(const ServiceOverlays&) = delete;
     ServiceOverlays& operator=(const ServiceOverlays&) = delete;
@@ -47,6 +59,7 @@ public:
     static std::vector<std::string> Texts(ServiceScreen screen);
 
 private:
+    ServiceOverlayLook look_;
     UIModule* ui_ = nullptr;
     std::function<std::vector<PointerSample>()> previousSource_;
     bool pressOnButton_ = false;

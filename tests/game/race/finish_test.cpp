@@ -1,4 +1,4 @@
-#include "platform/anim/animator_controllers.h"
+#include "game/art/anim/animator_controllers.h"
 #include "tests/game/race/race_fixture.h"
 
 namespace game::testing {

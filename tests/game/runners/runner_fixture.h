@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "game/art/anim/animator_controllers.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/level_result.h"
 #include "game/flow/ui_controller.h"
@@ -18,7 +19,6 @@
 #include "game/services/sdk_first_init.h"
 #include "game/settings/sfx_manager.h"
 #include "platform/anim/animator.h"
-#include "platform/anim/animator_controllers.h"
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
 #include "platform/input/input_module.h"

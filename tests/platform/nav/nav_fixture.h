@@ -10,7 +10,7 @@
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/nav/nav_mesh_source.h"
 #include "platform/nav/nav_mesh_surface.h"
-#include "platform/render/models/primitives.h"
+#include "platform/render/geometry/primitives.h"
 #include "platform/scene/world.h"
 
 namespace engine::test {

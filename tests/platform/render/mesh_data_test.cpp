@@ -6,7 +6,7 @@
 
 #include "platform/app/window.h"
 #include "platform/render/coarse_mesh.h"
-#include "platform/render/models/mesh_ops.h"
+#include "platform/render/geometry/mesh_ops.h"
 #include "platform/render/primitives.h"
 
 namespace engine {

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/geometry/mesh_ops.h"
 #include "platform/render/mesh.h"
-#include "platform/render/models/mesh_ops.h"
-#include "platform/render/models/props.h"
 #include "platform/render/primitives.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/world.h"
@@ -105,8 +104,14 @@ TEST(SpawnModel, DetailedPartsCastAndDrawFarFromSharedCoarseCopies) {
               body->shadowMesh);
     auto* veil = a->transform()->Find("Hips/Spine/Head/Veil")->gameObject()->GetComponent<MeshRenderer>();
     EXPECT_EQ(veil->shadowMesh, nullptr);
-    // The water is the lowest surface: it casts nothing.
-    GameObject* water = SpawnModel(BuildWater(50, 20));
+    // A part that casts nothing (the water, the lowest surface) has no shadow copy.
+    ModelData waterModel;
+    waterModel.name = "Water";
+    waterModel.parts.resize(1);
+    waterModel.parts[0].name = "Water";
+    waterModel.parts[0].mesh = Primitives::Plane(50, 50, 20);
+    waterModel.parts[0].castShadows = false;
+    GameObject* water = SpawnModel(waterModel);
     auto* sea = water->GetComponentInChildren<MeshRenderer>();
     ASSERT_NE(sea, nullptr);
     EXPECT_FALSE(sea->castShadows);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "draw_list_raster.h"
-#include "platform/ui/ui_art.h"
+#include "platform/ui/raster.h"
 #include "ui_fixture.h"
 
 using namespace engine;
@@ -81,33 +81,16 @@ TEST(ImageFill, HorizontalFillShowsTheLeftShareAndClamps) {
     }
 }
 
-TEST(UIArt, PicturesAreDrawnAndKeptAtTheShownSize) {
-    // Every picture has ink, and asking again at the same size reuses the bitmap.
-    SpritePtr all[] = {UIArt::RoundedPanel(), UIArt::PinkButton(),   UIArt::WhiteButton(), UIArt::Veil(),
-                       UIArt::Dress(),        UIArt::Bouquet(),      UIArt::Heels(),       UIArt::Diamond(),
-                       UIArt::CheckMark(),    UIArt::Crown(),        UIArt::Flag(0),       UIArt::Flag(5),
-                       UIArt::BadgeSelected(), UIArt::BadgeBought(), UIArt::BadgeRewarded(), UIArt::BadgeLocked(),
-                       UIArt::SpeedMeterDial(), UIArt::SpeedMeterNeedle()};
-    for (const SpritePtr& s : all) {
-        const Image* img = s->ImageAt(0.5f);
-        ASSERT_NE(img, nullptr);
-        int inked = 0;
-        for (size_t i = 3; i < img->rgba.size(); i += 4) inked += img->rgba[i] > 128;
-        EXPECT_GT(inked, img->width * img->height / 20);
-        EXPECT_EQ(s->ImageAt(0.5f), img);
-        // Twice the scale, about twice the pixels across.
-        EXPECT_NEAR(s->ImageAt(1.0f)->width, 2 * img->width, 2);
-    }
-    EXPECT_EQ(UIArt::Flag(UIArt::FlagDesignCount()), UIArt::Flag(0));
-    EXPECT_EQ(UIArt::ItemIcon(3), UIArt::Bouquet());
-    EXPECT_EQ(UIArt::ItemIcon(5), nullptr);
-}
-
 TEST(UIImageSliced, KeepsItsCornersAtDesignSize) {
     UIFixture f(1080, 1920);
     GameObject* o = f.Element("panel", nullptr, {0, 0}, {800, 400});
     auto* img = o->GetComponent<UIImage>();
-    img->sprite = UIArt::RoundedPanel();
+    // A panel painted in code with 48-unit corners, as the game's panels are.
+    img->sprite = Sprite::Painted(128, 128,
+                                  [](Raster& r) {
+                                      r.Fill(Shapes::RoundedBox({2, 2}, {126, 126}, 46), Color::white());
+                                  },
+                                  {48, 48, 48, 48});
     img->type = UIImage::Type::Sliced;
     DrawList2D list;
     f.canvas->BuildOverlay(list, 1080, 1920);
