@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "game/app/autopilot.h"
 #include "game/app/content_paths.h"
@@ -32,6 +34,7 @@
 #include "platform/sdk/sdk_services.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
+#include "platform/storage/status.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/ui/engine_pointer.h"
 #include "platform/ui/service_overlays.h"
@@ -84,22 +87,26 @@ int Finish(const AppOptions& o, const RunRecorder& recorder) {
     return 0;
 }
 
-}  // namespace
+int ValidateShippedLevels() {
+    PlaytestSettings play;
+    play.program = RunningProgram();
+    play.contentDir = ContentDir();
+    if (play.program.empty()) return CannotStart("cannot find this program to play the levels with");
+    return ValidateLevels(play, std::cout, std::cerr);
+}
 
-int RunApp(const AppOptions& o) {
-    if (o.validateLevels) {
-        PlaytestSettings play;
-        play.program = RunningProgram();
-        play.contentDir = ContentDir();
-        if (play.program.empty()) return CannotStart("cannot find this program to play the levels with");
-        return ValidateLevels(play, std::cout, std::cerr);
-    }
+// The data folder, the debug log and the stored settings; an error text
+// when the folder cannot be had.
+std::optional<std::string> OpenStorage(const AppOptions& o) {
     auto folder = engine::DataFolder::Prepare(o.dataDir);
-    if (!folder) return CannotStart("no data folder: " + folder.error());
+    if (!folder) return "no data folder: " + folder.error();
     engine::Debug::SetEcho(o.headless);
     engine::Debug::SetFile(engine::DataFolder::FilePath("debug.log"));
     engine::StoredSettings::OpenShared(engine::DataFolder::FilePath(engine::StoredSettings::kFileName));
+    return std::nullopt;
+}
 
+void StartClocks(const AppOptions& o) {
     if (o.headless) {
         // A headless run is reproducible: its wall clock is simulated real time.
         long long start = o.clockStartMs;
@@ -111,96 +118,142 @@ int RunApp(const AppOptions& o) {
     // simulated one in headless runs), so a headless run repeats exactly.
     engine::Random::InitState(static_cast<int32_t>(engine::WallClock::NowMs()));
     engine::Screen::SetSize(o.windowWidth, o.windowHeight);
+}
 
-    auto levels = LoadLevelSet(ContentPath("levels"));
-    if (!levels) return CannotStart(levels.error());
-
+// What a run reads before it starts: the level files and the input script.
+struct RunContent {
+    LevelSet levels;
     std::optional<engine::InputScript> script;
+};
+
+engine::Result<RunContent> LoadContent(const AppOptions& o) {
+    auto levels = LoadLevelSet(ContentPath("levels"));
+    if (!levels) return engine::Result<RunContent>::Error(levels.error());
+    RunContent content{std::move(levels.value()), std::nullopt};
     if (o.inputScript) {
         auto loaded = engine::InputScript::Load(*o.inputScript);
-        if (!loaded.ok()) return CannotStart("bad input script " + *o.inputScript + ": " + loaded.error);
-        script = std::move(loaded.script);
+        if (!loaded.ok())
+            return engine::Result<RunContent>::Error("bad input script " + *o.inputScript + ": " + loaded.error);
+        content.script = std::move(loaded.script);
     }
+    return content;
+}
 
+engine::SdkOptions SdkOptionsFor(const AppOptions& o) {
+    engine::SdkOptions sdk;
+    sdk.windowed = !o.headless;
+    sdk.ads = o.headless ? o.ads : engine::AdMode::Overlay;
+    sdk.remoteConfigFile = o.remoteConfig;
+    sdk.dataFolder = engine::DataFolder::Path();
+    sdk.namesFile = ContentPath("names.txt");
+    return sdk;
+}
+
+engine::AudioSettings AudioFor(const AppOptions& o) {
+    engine::AudioSettings audio;
+    audio.silent = o.headless;
+    return audio;
+}
+
+// Every engine module of a run, in the world in frame order, with the
+// game's scenes registered and the recorder and the bot watching.
+struct GameRun {
+    const AppOptions& options;
     engine::World world;
     engine::InputModule input;
     engine::PhysicsWorld physics;
-    engine::SdkOptions sdkOptions;
-    sdkOptions.windowed = !o.headless;
-    sdkOptions.ads = o.headless ? o.ads : engine::AdMode::Overlay;
-    sdkOptions.remoteConfigFile = o.remoteConfig;
-    sdkOptions.dataFolder = engine::DataFolder::Path();
-    sdkOptions.namesFile = ContentPath("names.txt");
-    engine::SdkServices sdk(sdkOptions);
-    engine::AudioSettings audioSettings;
-    audioSettings.silent = o.headless;
-    engine::AudioMixer audio(audioSettings);
+    engine::SdkServices sdk;
+    engine::AudioMixer audio;
     engine::Renderer renderer;
     engine::UIModule ui;
-    engine::UseEngineInput(ui);
-    world.AddModule(&input);
-    world.AddModule(&ui);  // after input: it reads this frame's pointer
-    world.AddModule(&physics);
-    world.AddModule(&sdk);
-    world.AddModule(&audio);
-    if (script) input.PlayScript(*script);
-    input.SetPressHandler([&world](const std::string& name) { return PressButton(world, name); });
-    SdkFirstInit::OnGameStart();
-    RunRecorder recorder(world);
+    RunRecorder recorder{world};
     std::optional<Autopilot> autopilot;
-    if (o.autopilot) autopilot.emplace(world, input);
-    RunWatch watch{recorder, autopilot ? &*autopilot : nullptr, o, renderer};
+    RunWatch watch{recorder, nullptr, options, renderer};
 
-    RegisterScenes(world, *levels);
-    RegisterShowcase(world);
-    if (o.bonusDue) LevelController::loadBonusLevel = true;
-    world.scenes().LoadScene(o.showcase ? "Showcase" : "Main");
+    GameRun(const AppOptions& o, RunContent& content) : options(o), sdk(SdkOptionsFor(o)), audio(AudioFor(o)) {
+        engine::UseEngineInput(ui);
+        world.AddModule(&input);
+        world.AddModule(&ui);  // after input: it reads this frame's pointer
+        world.AddModule(&physics);
+        world.AddModule(&sdk);
+        world.AddModule(&audio);
+        if (content.script) input.PlayScript(*content.script);
+        input.SetPressHandler([this](const std::string& name) { return PressButton(world, name); });
+        SdkFirstInit::OnGameStart();
+        if (o.autopilot) watch.autopilot = &autopilot.emplace(world, input);
 
-    if (o.headless) {
-        // Headless runs draw only when a screenshot is asked for.
-        engine::OffscreenContext offscreen;
-        if (o.screenshot) {
-            engine::OffscreenSettings s;
-            s.width = o.windowWidth;
-            s.height = o.windowHeight;
-            if (!offscreen.Open(s) || !renderer.Init())
-                return CannotStart("cannot render offscreen for the screenshot");
-            world.AddModule(&renderer);
-            renderer.AddOverlay(&ui);
-            renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
-        }
-        engine::RunHeadless(world, Limits(o, watch));
-        return Finish(o, recorder);
+        RegisterScenes(world, content.levels);
+        RegisterShowcase(world);
+        if (o.bonusDue) LevelController::loadBonusLevel = true;
+        world.scenes().LoadScene(o.showcase ? "Showcase" : "Main");
     }
 
+    void AddRenderer() {
+        world.AddModule(&renderer);
+        renderer.AddOverlay(&ui);
+    }
+};
+
+// Headless runs draw only when a screenshot is asked for.
+int RunWithoutWindow(GameRun& run) {
+    const AppOptions& o = run.options;
+    engine::OffscreenContext offscreen;
+    if (o.screenshot) {
+        engine::OffscreenSettings s;
+        s.width = o.windowWidth;
+        s.height = o.windowHeight;
+        if (!offscreen.Open(s) || !run.renderer.Init())
+            return CannotStart("cannot render offscreen for the screenshot");
+        run.AddRenderer();
+        run.renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
+    }
+    engine::RunHeadless(run.world, Limits(o, run.watch));
+    return Finish(o, run.recorder);
+}
+
+// In a window on the desktop, in the page's canvas in the browser; there
+// the window's Run never returns and the run lives on in the page.
+int RunInWindow(GameRun& run) {
+    const AppOptions& o = run.options;
     engine::Window window;
     engine::WindowSettings ws;
     ws.width = o.windowWidth;
     ws.height = o.windowHeight;
     if (!window.Open(ws)) return CannotStart("cannot open a window (try --headless)");
-    if (!renderer.Init()) return CannotStart("cannot build the renderer's shaders");
-    world.AddModule(&renderer);
-    renderer.AddOverlay(&ui);
+    if (!run.renderer.Init()) return CannotStart("cannot build the renderer's shaders");
+    run.AddRenderer();
     // The ad, consent and review screens, over the game's UI, in the game's look.
-    engine::ServiceOverlays serviceOverlays(ui, engine::UIArt::ServiceScreens());
-    renderer.AddOverlay(&serviceOverlays);
-    if (o.screenshot) renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
-    engine::SdlEventSource events(input);
+    engine::ServiceOverlays serviceOverlays(run.ui, engine::UIArt::ServiceScreens());
+    run.renderer.AddOverlay(&serviceOverlays);
+    if (o.screenshot) run.renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
+    engine::SdlEventSource events(run.input);
     events.Listen(window);
-    engine::RunLimits limits = Limits(o, watch);
-    auto base = limits.afterFrame;
-    limits.afterFrame = [&] {
-        window.SetTextInput(ui.events().wantsTextInput());
-        return base();
+    engine::RunLimits limits = Limits(o, run.watch);
+    limits.afterFrame = [&run, &window] {
+        window.SetTextInput(run.ui.events().wantsTextInput());
+        return run.watch.AfterFrame();
     };
-    window.OnContextRestored([&renderer] {
+    window.OnContextRestored([&run] {
         // A new context has none of the old GPU objects: the renderer makes
         // its own again, meshes and textures upload on their next draw.
-        if (!renderer.Init()) engine::Debug::Log("renderer: cannot rebuild after the GL context came back");
+        if (!run.renderer.Init()) engine::Debug::Log("renderer: cannot rebuild after the GL context came back");
     });
     int status = 0;
-    window.Run(world, limits, [&](int64_t) { status = Finish(o, recorder); });
+    window.Run(run.world, limits, [&](int64_t) { status = Finish(o, run.recorder); });
     return status;
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& o) {
+    if (o.validateLevels) return ValidateShippedLevels();
+    if (auto failed = OpenStorage(o)) return CannotStart(*failed);
+    StartClocks(o);
+    auto content = LoadContent(o);
+    if (!content) return CannotStart(content.error());
+    // On the heap: in the browser it outlives this call's return path.
+    auto run = std::make_unique<GameRun>(o, content.value());
+    return o.headless ? RunWithoutWindow(*run) : RunInWindow(*run);
 }
 
 }  // namespace game
