@@ -158,7 +158,7 @@ engine::AudioSettings AudioFor(const AppOptions& o) {
 // Every engine module of a run, in the world in frame order, with the
 // game's scenes registered and the recorder and the bot watching.
 struct GameRun {
-    const AppOptions& options;
+    const AppOptions options;  // a copy: in the browser the run outlives main
     engine::World world;
     engine::InputModule input;
     engine::PhysicsWorld physics;
@@ -169,6 +169,15 @@ struct GameRun {
     RunRecorder recorder{world};
     std::optional<Autopilot> autopilot;
     RunWatch watch{recorder, nullptr, options, renderer};
+    int exitStatus = 0;  // set when a windowed run finishes
+    // The window and what hangs on it, last: it goes first, as its GL
+    // context does.
+    struct Windowed {
+        engine::Window window;
+        std::optional<engine::ServiceOverlays> serviceOverlays;
+        std::optional<engine::SdlEventSource> events;
+    };
+    std::unique_ptr<Windowed> windowed;
 
     GameRun(const AppOptions& o, RunContent& content) : options(o), sdk(SdkOptionsFor(o)), audio(AudioFor(o)) {
         engine::UseEngineInput(ui);
@@ -211,11 +220,14 @@ int RunWithoutWindow(GameRun& run) {
     return Finish(o, run.recorder);
 }
 
-// In a window on the desktop, in the page's canvas in the browser; there
-// the window's Run never returns and the run lives on in the page.
-int RunInWindow(GameRun& run) {
+// In a window on the desktop, in the page's canvas in the browser. The
+// page's frames go on after this returns: then the run is kept for the
+// page's life.
+int RunInWindow(std::unique_ptr<GameRun> owned) {
+    GameRun& run = *owned;
     const AppOptions& o = run.options;
-    engine::Window window;
+    run.windowed = std::make_unique<GameRun::Windowed>();
+    engine::Window& window = run.windowed->window;
     engine::WindowSettings ws;
     ws.width = o.windowWidth;
     ws.height = o.windowHeight;
@@ -223,11 +235,9 @@ int RunInWindow(GameRun& run) {
     if (!run.renderer.Init()) return CannotStart("cannot build the renderer's shaders");
     run.AddRenderer();
     // The ad, consent and review screens, over the game's UI, in the game's look.
-    engine::ServiceOverlays serviceOverlays(run.ui, engine::UIArt::ServiceScreens());
-    run.renderer.AddOverlay(&serviceOverlays);
+    run.renderer.AddOverlay(&run.windowed->serviceOverlays.emplace(run.ui, engine::UIArt::ServiceScreens()));
     if (o.screenshot) run.renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
-    engine::SdlEventSource events(run.input);
-    events.Listen(window);
+    run.windowed->events.emplace(run.input).Listen(window);
     engine::RunLimits limits = Limits(o, run.watch);
     limits.afterFrame = [&run, &window] {
         window.SetTextInput(run.ui.events().wantsTextInput());
@@ -238,9 +248,13 @@ int RunInWindow(GameRun& run) {
         // its own again, meshes and textures upload on their next draw.
         if (!run.renderer.Init()) engine::Debug::Log("renderer: cannot rebuild after the GL context came back");
     });
-    int status = 0;
-    window.Run(run.world, limits, [&](int64_t) { status = Finish(o, run.recorder); });
-    return status;
+    bool finished =
+        window.Run(run.world, limits, [&run](int64_t) { run.exitStatus = Finish(run.options, run.recorder); });
+    if (!finished) {
+        owned.release();  // the page's frames use it until the page closes
+        return 0;
+    }
+    return run.exitStatus;
 }
 
 }  // namespace
@@ -251,9 +265,8 @@ int RunApp(const AppOptions& o) {
     StartClocks(o);
     auto content = LoadContent(o);
     if (!content) return CannotStart(content.error());
-    // On the heap: in the browser it outlives this call's return path.
     auto run = std::make_unique<GameRun>(o, content.value());
-    return o.headless ? RunWithoutWindow(*run) : RunInWindow(*run);
+    return o.headless ? RunWithoutWindow(*run) : RunInWindow(std::move(run));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/app/run_recorder.h"
 
 #include "game/flow/level_controller.h"
+#include "game/persistence/stored_keys.h"
 #include "game/runners/controller_player.h"
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
@@ -130,6 +131,13 @@ engine::JsonValue RunRecorder::Report() const {
         player.Set("position", std::move(position));
     }
     report.Set("player", std::move(player));
+    // The stored level counters and wallet as the store holds them (texts
+    // on screen may still be counting up to them).
+    JsonValue stored = JsonValue::Object();
+    for (const IntKey& key : {StoredKeys::CurrentLevel, StoredKeys::LastLevel, StoredKeys::CurrentLevelIndex,
+                              StoredKeys::LevelIndex, StoredKeys::DiamondCount})
+        stored.Set(key.name, engine::StoredSettings::Shared().GetInt(key.name, key.defaultValue));
+    report.Set("stored", std::move(stored));
     JsonValue results = JsonValue::Array();
     for (const LevelResult& r : state_->results) {
         JsonValue entry = JsonValue::Object();

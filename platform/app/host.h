@@ -11,9 +11,10 @@
 namespace engine::host {
 
 // Calls frame() until it returns false, then done() once. The desktop loops
-// here and returns after done(); the browser hands frame() to the page's
-// animation frames and never returns, keeping the caller's stack alive.
-void RunFrames(std::function<bool()> frame, std::function<void()> done);
+// here and returns true after done(). The browser hands frame() to the
+// page's animation frames and returns false at once: the frames go on after
+// the call, so everything they use must outlive it.
+bool RunFrames(std::function<bool()> frame, std::function<void()> done);
 
 // After a frame that began at the performance counter `frameStart`: the
 // desktop sleeps out the rest of the frame-rate target's budget; the

@@ -30,11 +30,13 @@ void OneFrame(void*) {
 
 }  // namespace
 
-void RunFrames(std::function<bool()> frame, std::function<void()> done) {
+bool RunFrames(std::function<bool()> frame, std::function<void()> done) {
     Current() = Frames{std::move(frame), std::move(done)};
-    // fps 0: the browser's animation frames; simulate_infinite_loop: this
-    // call does not return, so the caller's objects stay where they are.
-    emscripten_set_main_loop_arg(OneFrame, nullptr, 0, 1);
+    // fps 0: the browser's animation frames. No simulated infinite loop: it
+    // leaves by throwing through the caller, and with WebAssembly exceptions
+    // that runs the caller's destructors under the running frames.
+    emscripten_set_main_loop_arg(OneFrame, nullptr, 0, 0);
+    return false;
 }
 
 void PaceFrame(uint64_t) {}

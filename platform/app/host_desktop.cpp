@@ -5,10 +5,11 @@
 
 namespace engine::host {
 
-void RunFrames(std::function<bool()> frame, std::function<void()> done) {
+bool RunFrames(std::function<bool()> frame, std::function<void()> done) {
     while (frame()) {
     }
     done();
+    return true;
 }
 
 void PaceFrame(uint64_t frameStart) {

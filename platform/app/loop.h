@@ -12,8 +12,8 @@ namespace engine {
 class World;
 
 struct RunLimits {
-    std::optional<int64_t> frames;   // stop after this many frames
-    std::optional<double> seconds;   // stop after this much real time
+    std::optional<int64_t> frames;  // stop after this many frames
+    std::optional<double> seconds;  // stop after this much real time
     // Called after every frame; returning false ends the run.
     std::function<bool()> afterFrame;
 };

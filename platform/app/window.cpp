@@ -144,13 +144,13 @@ bool Window::Frame(FramePump& pump) {
     return true;
 }
 
-void Window::Run(World& world, const RunLimits& limits, std::function<void(int64_t frames)> finished) {
+bool Window::Run(World& world, const RunLimits& limits, std::function<void(int64_t frames)> finished) {
     pump_ = std::make_unique<FramePump>(FramePump{world, limits, std::move(finished)});
     pump_->last = SDL_GetPerformanceCounter();
-    host::RunFrames([this] { return Frame(*pump_); },
-                    [this] {
-                        if (pump_->finished) pump_->finished(pump_->frames);
-                    });
+    return host::RunFrames([this] { return Frame(*pump_); },
+                           [this] {
+                               if (pump_->finished) pump_->finished(pump_->frames);
+                           });
 }
 
 void Window::OnContextRestored(std::function<void()> handler) { contextRestored_ = std::move(handler); }

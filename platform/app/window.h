@@ -54,10 +54,11 @@ public:
 
     // Runs the world in real time until it quits, the window closes or a
     // limit is reached, then calls finished with the number of frames run.
-    // On the desktop this is a loop that returns after finished; in the
-    // browser each frame is a callback of the page and Run never returns,
-    // leaving the caller's stack (and so everything the world uses) alive.
-    void Run(World& world, const RunLimits& limits, std::function<void(int64_t frames)> finished);
+    // On the desktop this is a loop that returns true after finished. In the
+    // browser each frame is a callback of the page: Run returns false at
+    // once and the run goes on, so the window, the world and all they use
+    // must live on (for the page's life) after the call.
+    bool Run(World& world, const RunLimits& limits, std::function<void(int64_t frames)> finished);
 
     // Called before the next frame once a lost GL context is back (a phone
     // that backgrounded the page): every GPU object has to be made again.
