@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/app/host.h"
 #include "platform/core/debug.h"
@@ -119,6 +120,18 @@ bool Window::PollEvents() {
     return open;
 }
 
+// How long frames took: the work of one (the world's frame and the swap)
+// and the time from one to the next (with the wait for the display). The
+// browser and desktop builds are compared by these.
+void Window::LogFrameTimes(const FramePump& pump) {
+    if (pump.frames <= 0) return;
+    char line[160];
+    std::snprintf(line, sizeof line, "window: %lld frames, %.2f ms of work and %.2f ms apart on average",
+                  static_cast<long long>(pump.frames), pump.work * 1000.0 / static_cast<double>(pump.frames),
+                  pump.elapsed * 1000.0 / static_cast<double>(pump.frames));
+    Debug::Log(line);
+}
+
 bool Window::Frame(FramePump& pump) {
     const RunLimits& limits = pump.limits;
     if (pump.world.quitRequested()) return false;
@@ -138,6 +151,8 @@ bool Window::Frame(FramePump& pump) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     pump.world.Frame(dt);
     SwapBuffers();
+    pump.work +=
+        static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(SDL_GetPerformanceFrequency());
     if (++pump.frames == 1) host::FirstFrameShown();
     if (limits.afterFrame && !limits.afterFrame()) return false;
     host::PaceFrame(now);
@@ -149,6 +164,7 @@ bool Window::Run(World& world, const RunLimits& limits, std::function<void(int64
     pump_->last = SDL_GetPerformanceCounter();
     return host::RunFrames([this] { return Frame(*pump_); },
                            [this] {
+                               LogFrameTimes(*pump_);
                                if (pump_->finished) pump_->finished(pump_->frames);
                            });
 }

@@ -71,8 +71,10 @@ private:
         std::function<void(int64_t)> finished;
         uint64_t last = 0;  // performance counter at the last frame
         double elapsed = 0;
+        double work = 0;  // seconds spent in frames, without the waits between them
         int64_t frames = 0;
     };
+    static void LogFrameTimes(const FramePump& pump);
     // One frame of Run; false when the run ends.
     bool Frame(FramePump& pump);
 

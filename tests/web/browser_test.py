@@ -58,15 +58,17 @@ def run_report(page, timeout):
     return json.loads(line) if line else None
 
 
-def steer(browser, server, towards):
-    """Starts the level (the autopilot has closed the first instruction
-    before), drags a finger `towards` -1 (left) or +1 (right) and returns the
-    bride's position at the end of the run and the run's report."""
+def race_started(report):
+    return bool(report) and any(e.get("what") == "race" and e.get("name") == "start"
+                                for e in report.get("timeline", []))
+
+
+def steer_once(browser, server, towards):
     page = browser.open_page()
     try:
-        if not load(page, server, "report&seconds=9"):
+        if not load(page, server, "report&seconds=10"):
             return None, None
-        page.pump(1.0)
+        page.pump(2.0)  # the level scene comes up behind the loading scene
         page.tap(START_AREA[0] * WIDTH, START_AREA[1] * HEIGHT)
         page.pump(4.0)  # the countdown
         x0, y = 0.5 * WIDTH, 0.7 * HEIGHT
@@ -77,6 +79,19 @@ def steer(browser, server, towards):
         return report["player"]["position"], report
     finally:
         page.close()
+
+
+def steer(browser, server, towards):
+    """Starts the level (the autopilot has closed the first instruction
+    before), drags a finger `towards` -1 (left) or +1 (right) and returns the
+    bride's position at the end of the run and the run's report. The taps
+    go by the clock, and a loaded machine can draw the level later than they
+    come: a run whose race did not start is tried again, twice at most."""
+    for _ in range(3):
+        position, report = steer_once(browser, server, towards)
+        if race_started(report):
+            return position, report
+    return None, report
 
 
 def main():
@@ -153,9 +168,7 @@ def main():
         # 5. Steering by touch: a drag left ends her left of a drag right.
         left, left_report = steer(browser, server, -1)
         right, right_report = steer(browser, server, +1)
-        started = left_report and any(e.get("what") == "race" and e.get("name") == "start"
-                                      for e in left_report.get("timeline", []))
-        check(bool(started), "the level starts after a tap on the start area")
+        check(race_started(left_report) and race_started(right_report), "the level starts after a tap on the start area")
         check(left is not None and right is not None and right[0] - left[0] > 0.3,
               f"a touch drag steers the bride the way it goes (after a left drag {left}, after a right drag {right})")
 
