@@ -14,15 +14,18 @@
 #include "game/app/validate_levels.h"
 #include "game/art/ui/ui_art.h"
 #include "game/flow/level_controller.h"
+#include "game/scenes/physics_layers.h"
 #include "game/scenes/scene_catalog.h"
 #include "game/services/sdk_first_init.h"
 #include "game/showcase/showcase.h"
 #include "platform/app/loop.h"
+#include "platform/app/process.h"
 #include "platform/app/window.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/debug.h"
 #include "platform/core/random.h"
 #include "platform/core/screen.h"
+#include "platform/core/status.h"
 #include "platform/core/time.h"
 #include "platform/input/input_module.h"
 #include "platform/input/input_script.h"
@@ -31,10 +34,10 @@
 #include "platform/render/offscreen_context.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
+#include "platform/sdk/event_log.h"
 #include "platform/sdk/sdk_services.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
-#include "platform/storage/status.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/ui/engine_pointer.h"
 #include "platform/ui/service_overlays.h"
@@ -61,11 +64,28 @@ struct RunWatch {
         recorder.AfterFrame();
         if (options.levels && static_cast<long long>(recorder.resultCount()) >= *options.levels) return false;
         if (autopilot) autopilot->AfterFrame();
-        // A screenshot run without other limits ends once the picture is taken.
+        // A screenshot run without other limits ends once the picture is
+        // taken, or could not be written.
         bool shotOnly = options.screenshot && !options.frames && !options.seconds && !options.levels;
-        return !(shotOnly && renderer.screenshotTaken());
+        return !(shotOnly && (renderer.screenshotTaken() || renderer.screenshotFailed()));
     }
 };
+
+// What the game opens in the data folder (and the remote values) must be a
+// regular file or absent: a FIFO would block the start with no output and a
+// device would feed it without end.
+std::string SpecialFileInTheWay(const AppOptions& o) {
+    std::vector<std::string> paths = {
+        engine::DataFolder::FilePath("debug.log"),
+        engine::DataFolder::FilePath(engine::EventLog::kFileName),
+        engine::DataFolder::FilePath(engine::StoredSettings::kFileName),
+        engine::DataFolder::FilePath(std::string(engine::StoredSettings::kFileName) + "-journal"),
+        o.remoteConfig ? *o.remoteConfig : engine::DataFolder::FilePath(engine::Advertising::kRemoteConfigFileName),
+    };
+    for (const std::string& path : paths)
+        if (engine::Files::IsSpecial(path)) return path + " is not a regular file";
+    return {};
+}
 
 engine::RunLimits Limits(const AppOptions& o, RunWatch& watch) {
     engine::RunLimits limits;
@@ -75,21 +95,26 @@ engine::RunLimits Limits(const AppOptions& o, RunWatch& watch) {
     return limits;
 }
 
-int Finish(const AppOptions& o, const RunRecorder& recorder) {
-    if (!o.report) return 0;
-    if (*o.report == "-") {
+// The report is written even after a failed screenshot; either failure
+// makes the run's status 1.
+int Finish(const AppOptions& o, const RunRecorder& recorder, const engine::Renderer& renderer) {
+    int status = 0;
+    if (o.report && *o.report == "-") {
         // One line on standard output: the browser's console, where the page's tests read it.
         std::cout << recorder.Report().Dump() << std::endl;
-        return 0;
+    } else if (o.report) {
+        engine::Status written = engine::Files::WriteAllText(*o.report, recorder.Report().Dump() + "\n");
+        if (!written) status = CannotStart("cannot write the report: " + written.error());
     }
-    engine::Status written = engine::Files::WriteAllText(*o.report, recorder.Report().Dump() + "\n");
-    if (!written) return CannotStart("cannot write the report: " + written.error());
-    return 0;
+    if (o.screenshot && !renderer.screenshotTaken())
+        status = CannotStart(renderer.screenshotFailed() ? "cannot write the screenshot " + *o.screenshot
+                                                         : "the run ended before the screenshot was taken");
+    return status;
 }
 
 int ValidateShippedLevels() {
     PlaytestSettings play;
-    play.program = RunningProgram();
+    play.program = engine::RunningProgram();
     play.contentDir = ContentDir();
     if (play.program.empty()) return CannotStart("cannot find this program to play the levels with");
     return ValidateLevels(play, std::cout, std::cerr);
@@ -100,9 +125,15 @@ int ValidateShippedLevels() {
 std::optional<std::string> OpenStorage(const AppOptions& o) {
     auto folder = engine::DataFolder::Prepare(o.dataDir);
     if (!folder) return "no data folder: " + folder.error();
+    if (std::string special = SpecialFileInTheWay(o); !special.empty()) return special;
     engine::Debug::SetEcho(o.headless);
-    engine::Debug::SetFile(engine::DataFolder::FilePath("debug.log"));
-    engine::StoredSettings::OpenShared(engine::DataFolder::FilePath(engine::StoredSettings::kFileName));
+    if (std::string bad = engine::Debug::SetFile(engine::DataFolder::FilePath("debug.log")); !bad.empty())
+        return "cannot write the debug log: " + bad;
+    // A store SQLite cannot open would silently save nothing all run.
+    if (engine::Status store =
+            engine::StoredSettings::OpenShared(engine::DataFolder::FilePath(engine::StoredSettings::kFileName));
+        !store)
+        return store.error();
     return std::nullopt;
 }
 
@@ -133,8 +164,8 @@ engine::Result<RunContent> LoadContent(const AppOptions& o) {
     if (o.inputScript) {
         auto loaded = engine::InputScript::Load(*o.inputScript);
         if (!loaded.ok())
-            return engine::Result<RunContent>::Error("bad input script " + *o.inputScript + ": " + loaded.error);
-        content.script = std::move(loaded.script);
+            return engine::Result<RunContent>::Error("bad input script " + *o.inputScript + ": " + loaded.error());
+        content.script = std::move(*loaded);
     }
     return content;
 }
@@ -191,6 +222,7 @@ struct GameRun {
         SdkFirstInit::OnGameStart();
         if (o.autopilot) watch.autopilot = &autopilot.emplace(world, input);
 
+        SetUpPhysicsLayers();
         RegisterScenes(world, content.levels);
         RegisterShowcase(world);
         if (o.bonusDue) LevelController::loadBonusLevel = true;
@@ -217,7 +249,7 @@ int RunWithoutWindow(GameRun& run) {
         run.renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
     }
     engine::RunHeadless(run.world, Limits(o, run.watch));
-    return Finish(o, run.recorder);
+    return Finish(o, run.recorder, run.renderer);
 }
 
 // In a window on the desktop, in the page's canvas in the browser. The
@@ -248,8 +280,8 @@ int RunInWindow(std::unique_ptr<GameRun> owned) {
         // its own again, meshes and textures upload on their next draw.
         if (!run.renderer.Init()) engine::Debug::Log("renderer: cannot rebuild after the GL context came back");
     });
-    bool finished =
-        window.Run(run.world, limits, [&run](int64_t) { run.exitStatus = Finish(run.options, run.recorder); });
+    bool finished = window.Run(run.world, limits,
+                               [&run](int64_t) { run.exitStatus = Finish(run.options, run.recorder, run.renderer); });
     if (!finished) {
         owned.release();  // the page's frames use it until the page closes
         return 0;

@@ -1,13 +1,7 @@
 #include "game/app/level_playtest.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,11 +11,10 @@
 
 #include "game/flow/main_controller.h"
 #include "game/persistence/stored_keys.h"
+#include "platform/app/process.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json_value.h"
 #include "platform/storage/stored_settings.h"
-
-extern char** environ;
 
 namespace game {
 
@@ -37,8 +30,8 @@ constexpr int kFirstBonusLevel = 5;  // the level bar's fifth slot makes the bon
 struct Run {
     int scene = 0;
     fs::path folder;
-    pid_t pid = -1;
-    int status = 0;
+    std::optional<engine::ChildProcess> process;
+    engine::ProcessExit exit;
     std::string startError;
     std::chrono::steady_clock::time_point started;
     bool overdue = false;  // stopped at the wall-clock limit
@@ -57,53 +50,28 @@ void StoreCounters(const fs::path& dataDir, int scene) {
 std::vector<std::string> Arguments(const PlaytestSettings& s, const Run& run) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%g", s.seconds);
-    std::vector<std::string> args = {s.program,
-                                     "--headless",
-                                     "--autopilot",
-                                     "--levels",
-                                     "1",
-                                     "--seconds",
-                                     seconds,
-                                     "--data-dir",
-                                     (run.folder / "data").string(),
-                                     "--report",
-                                     (run.folder / "report.json").string()};
+    std::vector<std::string> args = {"--headless", "--autopilot",
+                                     "--levels",   "1",
+                                     "--seconds",  seconds,
+                                     "--data-dir", (run.folder / "data").string(),
+                                     "--report",   (run.folder / "report.json").string()};
     if (run.scene == MainController::kBonusScene) args.push_back("--bonus-due");
     return args;
 }
 
-// This process's environment with the content folder of the play-throughs.
-std::vector<std::string> Environment(const std::string& contentDir) {
-    std::vector<std::string> env;
-    const std::string key = "ALTAR_CONTENT_DIR=";
-    for (char** e = environ; e && *e; ++e)
-        if (std::strncmp(*e, key.c_str(), key.size()) != 0) env.emplace_back(*e);
-    env.push_back(key + contentDir);
-    return env;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-    std::vector<char*> out;
-    for (std::string& s : strings) out.push_back(s.data());
-    out.push_back(nullptr);
-    return out;
-}
-
-void Start(Run& run, const PlaytestSettings& s, std::vector<std::string>& env) {
-    std::vector<std::string> args = Arguments(s, run);
-    std::vector<char*> argv = Pointers(args), envp = Pointers(env);
+void Start(Run& run, const PlaytestSettings& s, const std::vector<std::string>& env) {
+    engine::ProcessSpec spec;
+    spec.program = s.program;
+    spec.arguments = Arguments(s, run);
+    spec.environment = env;
     // The runs' debug echo and messages go to their folders, not into the table.
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    std::string out = (run.folder / "stdout.txt").string(), err = (run.folder / "stderr.txt").string();
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int failed = posix_spawn(&run.pid, s.program.c_str(), &files, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&files);
-    if (failed) {
-        run.pid = -1;
-        run.startError = "cannot start " + s.program + ": " + std::strerror(failed);
-    }
+    spec.stdoutFile = (run.folder / "stdout.txt").string();
+    spec.stderrFile = (run.folder / "stderr.txt").string();
+    auto started = engine::ChildProcess::Start(spec);
+    if (started)
+        run.process = std::move(*started);
+    else
+        run.startError = started.error();
 }
 
 int Jobs(const PlaytestSettings& s, size_t levels) {
@@ -117,7 +85,8 @@ double WallLimit(const PlaytestSettings& s) { return s.wallSeconds > 0 ? s.wallS
 
 void RunAll(std::vector<Run>& runs, const PlaytestSettings& s) {
     using Clock = std::chrono::steady_clock;
-    std::vector<std::string> env = Environment(s.contentDir);
+    // The play-throughs play the content given, whatever this process plays.
+    const std::vector<std::string> env = engine::EnvironmentWith("ALTAR_CONTENT_DIR", s.contentDir);
     const int jobs = Jobs(s, runs.size());
     const auto limit = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(WallLimit(s)));
     std::vector<Run*> running;
@@ -128,24 +97,23 @@ void RunAll(std::vector<Run>& runs, const PlaytestSettings& s) {
             if (!run.startError.empty()) continue;
             Start(run, s, env);
             run.started = Clock::now();
-            if (run.pid > 0) running.push_back(&run);
+            if (run.process) running.push_back(&run);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         for (auto it = running.begin(); it != running.end();) {
             Run& run = **it;
-            int status = 0;
-            pid_t done = waitpid(run.pid, &status, WNOHANG);
-            if (done == 0 && Clock::now() - run.started > limit) {
-                kill(run.pid, SIGKILL);
+            std::optional<engine::ProcessExit> done = run.process->Poll();
+            if (!done && Clock::now() - run.started > limit) {
                 run.overdue = true;
-                done = waitpid(run.pid, &status, 0);
+                done = run.process->Kill();
             }
-            if (done == 0 || (done < 0 && errno == EINTR)) {
+            if (!done) {
                 ++it;
                 continue;
             }
-            if (done < 0) run.startError = std::string("lost the play-through's process: ") + std::strerror(errno);
-            run.status = status;
+            run.exit = *done;
+            if (done->how == engine::ProcessExit::How::Lost)
+                run.startError = "lost the play-through's process: " + done->error;
             it = running.erase(it);
         }
     }
@@ -183,11 +151,9 @@ PlaytestResult Read(const Run& run, const PlaytestSettings& s) {
         r.problem = "the play-through did not end: stopped after " + Seconds(WallLimit(s)) + " s of wall-clock time";
         return r;
     }
-    if (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0) {
-        std::string how = WIFEXITED(run.status) ? "exit status " + std::to_string(WEXITSTATUS(run.status))
-                                                : "signal " + std::to_string(WTERMSIG(run.status));
+    if (!run.exit.succeeded()) {
         std::string said = LastWords(run.folder / "stderr.txt");
-        r.problem = "the play-through stopped (" + how + ")" + (said.empty() ? "" : ": " + said);
+        r.problem = "the play-through stopped (" + run.exit.Describe() + ")" + (said.empty() ? "" : ": " + said);
         return r;
     }
     auto text = engine::Files::ReadAllText((run.folder / "report.json").string());
@@ -267,12 +233,6 @@ std::vector<PlaytestResult> PlayLevels(const std::vector<PlaytestLevel>& levels,
     std::error_code ec;
     fs::remove_all(root, ec);
     return out;
-}
-
-std::string RunningProgram() {
-    std::error_code ec;
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : self.string();
 }
 
 }  // namespace game

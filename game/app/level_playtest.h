@@ -41,7 +41,4 @@ int PlaytestLevelNumber(int scene);
 // In the order given.
 std::vector<PlaytestResult> PlayLevels(const std::vector<PlaytestLevel>& levels, const PlaytestSettings& settings);
 
-// The program of this process, to run it again for the play-throughs.
-std::string RunningProgram();
-
 }  // namespace game

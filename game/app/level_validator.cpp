@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "game/finale/level_end_kiss.h"
+#include "game/common/run_state.h"
 #include "game/pickups/diamond_generator.h"
+#include "game/runners/level_end_kiss.h"
 #include "game/runners/navmesh_point.h"
 #include "game/runners/point.h"
 #include "game/scenes/game_operations.h"
@@ -12,9 +13,6 @@
 #include "game/scenes/level_scene.h"
 #include "game/scenes/level_screen.h"
 #include "game/scenes/scene_parts.h"
-#include "game/services/config_debug.h"
-#include "game/services/sdk_first_init.h"
-#include "game/settings/sfx_manager.h"
 #include "platform/nav/nav_mesh_surface.h"
 #include "platform/scene/world.h"
 
@@ -151,9 +149,10 @@ void CheckBouquetLane(const engine::World& world, std::vector<std::string>& prob
 // The long-lived services of a scene keep their first copy for the run; a
 // check builds scenes of its own, so it lets them go with its world.
 void ForgetServices() {
-    SfxManager::ResetInstance();
-    ConfigDebug::ResetInstance();
-    SdkFirstInit::ResetInstance();
+    RunState& run = RunState::Current();
+    run.sfxManager = nullptr;
+    run.configDebug = nullptr;
+    run.sdkFirstInit = nullptr;
 }
 
 }  // namespace

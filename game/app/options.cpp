@@ -65,6 +65,10 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     if (!cl.error().empty()) return Fail(cl.error());
     if ((o.frames && *o.frames < 0) || (o.seconds && *o.seconds < 0) || o.screenshotAt < 0)
         return Fail("--frames, --seconds and --at take values of 0 or more");
+    // Past this a run's length in frames no longer fits the loop's counter.
+    constexpr double kMaxSeconds = 1e9;
+    if ((o.seconds && *o.seconds > kMaxSeconds) || o.screenshotAt > kMaxSeconds)
+        return Fail("--seconds and --at take at most 1e9 seconds");
     if (o.levels && *o.levels < 1) return Fail("--levels takes 1 or more");
     if (auto size = cl.Value("--window")) {
         if (!engine::ParseWindowSize(*size, o.windowWidth, o.windowHeight))

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/level_result.h"
+#include "game/common/level_result.h"
 #include "platform/storage/json_value.h"
 
 namespace engine {

@@ -1,8 +1,7 @@
 #include "game/camera/camera_start_position.h"
 
 #include "game/camera/simple_follow_cam.h"
-#include "game/flow/show.h"
-#include "game/flow/touch_down.h"
+#include "game/common/show.h"
 #include "platform/core/mathf.h"
 #include "platform/core/time.h"
 #include "platform/scene/world.h"
@@ -13,7 +12,7 @@ using engine::Quaternion;
 using engine::Vector3;
 
 void CameraStartPosition::Activate() {
-    touchDown = engine::FindObjectOfType<TouchDown>();
+    touchDown = engine::FindObjectOfType<StartArea>();
     if (simpleFollowCam) simpleFollowCam->SetEnabled(false);
     if (camRef) transform()->SetPositionAndRotation(camRef->position(), camRef->rotation());
 }

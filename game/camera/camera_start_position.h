@@ -3,17 +3,16 @@
 // and hands it back to the follow behaviour. Removed when the glide ends.
 #pragma once
 
-#include "platform/scene/behaviour.h"
+#include "game/common/start_area.h"
 
 namespace game {
 
 class SimpleFollowCam;
-class TouchDown;
 
 class CameraStartPosition : public engine::Behaviour {
 public:
     SimpleFollowCam* simpleFollowCam = nullptr;
-    TouchDown* touchDown = nullptr;
+    StartArea* touchDown = nullptr;  // the first start-tap screen (`TouchDown`) in the scene
     engine::Transform* camRef = nullptr;
     bool lerp = false;
     float lerpTime = 2.5f;

@@ -1,7 +1,6 @@
 #include "game/finale/groom.h"
 
-#include "game/flow/level.h"
-#include "game/flow/level_controller.h"
+#include "game/common/level_context.h"
 #include "platform/anim/animator.h"
 #include "platform/core/time.h"
 #include "platform/scene/world.h"
@@ -11,8 +10,8 @@ namespace game {
 using engine::Vector3;
 
 void Groom::OnEnable() {
-    levelController = engine::FindObjectOfType<LevelController>();
-    bool bonus = levelController && levelController->isBonusLevel;
+    levelController = engine::FindObjectOfType<LevelContext>();
+    bool bonus = levelController && levelController->IsBonusLevel();
     if (bonus) {
         if (animator) animator->SetBool("Clapping", true);
     } else {
@@ -22,9 +21,10 @@ void Groom::OnEnable() {
 }
 
 void Groom::Update() {
-    if (!walk || !levelController || !levelController->currentL || !levelController->currentL->kissPoint) return;
+    engine::GameObject* kissPoint = walk && levelController ? levelController->KissPointObject() : nullptr;
+    if (!kissPoint) return;
     engine::Transform* t = transform();
-    engine::Transform* kiss = levelController->currentL->kissPoint->transform();
+    engine::Transform* kiss = kissPoint->transform();
     t->SetEulerAngles(Vector3::MoveTowards(t->eulerAngles(), kiss->eulerAngles(), kTurnStep));
     t->SetPosition(Vector3::MoveTowards(t->position(), kiss->position(), kWalkSpeed * engine::Time::deltaTime()));
     if (Vector3::Distance(t->position(), kiss->position()) < kArrived) {

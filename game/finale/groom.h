@@ -11,11 +11,11 @@ class Animator;
 
 namespace game {
 
-class LevelController;
+class LevelContext;
 
 class Groom : public engine::Behaviour {
 public:
-    LevelController* levelController = nullptr;
+    LevelContext* levelController = nullptr;  // the level controller, seen through its context
     engine::Animator* animator = nullptr;
     bool walk = false;
 

@@ -1,7 +1,7 @@
 #include "game/flow/level.h"
 
+#include "game/common/ui_controller.h"
 #include "game/flow/level_controller.h"
-#include "game/flow/ui_controller.h"
 #include "game/pickups/pick_ups_bar.h"
 #include "platform/scene/world.h"
 

@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <string>
 
+#include "game/common/run_state.h"
+#include "game/common/show.h"
 #include "game/flow/level_controller.h"
-#include "game/flow/show.h"
 #include "game/services/config_debug.h"
+#include "platform/core/saturating.h"
 #include "platform/core/time.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 
 namespace game {
 
-bool LevelBar::bouqetActive = false;
+bool& LevelBar::bouqetActive = RunState::Current().bouqetActive;
 
 bool LevelBar::NoBonusLevels() const { return ConfigDebug::Current().bonus != 0 || isNoBonus; }
 
@@ -32,10 +34,10 @@ void LevelBar::Start() {
     currentStep = levelIndex % 5;
     if (currentStep == 0) {
         currentIndex = 4;
-        firstLevel = levelIndex - 4;
+        firstLevel = engine::SaturatingSub(levelIndex, 4);
     } else {
         currentIndex = currentStep - 1;
-        firstLevel = levelIndex - currentStep + 1;
+        firstLevel = engine::SaturatingAdd(levelIndex, int64_t{1} - currentStep);
     }
     crrValue = currentIndex * kSlotFill;
     SetFill(crrValue);
@@ -43,7 +45,7 @@ void LevelBar::Start() {
         if (lvlTexts1[s]) lvlTexts1[s]->SetText(std::to_string(firstLevel));
         if (lvlTexts2[s]) lvlTexts2[s]->SetText(std::to_string(firstLevel));
         if (s <= currentIndex) MarkSlot(s);
-        firstLevel = firstLevel + 1;
+        firstLevel = engine::SaturatingAdd(firstLevel, 1);  // a level number at the top stays there
     }
     if (NoBonusLevels()) {
         SetShown(levelIcons[0], true);

@@ -22,7 +22,7 @@ public:
     int currentStep = 0;
     int currentIndex = 0;  // the current level's slot, 0 to 4
     int firstLevel = 0;
-    static bool bouqetActive;  // this level ends with the bouquet throw
+    static bool& bouqetActive;  // this level ends with the bouquet throw (RunState::bouqetActive)
     engine::GameObject* levelBarObj = nullptr;
     std::array<engine::GameObject*, 2> levelIcons{};  // the last slot's icon: without, with bonus levels
     engine::Transform* targetTransform = nullptr;     // where the bar stands at the level's end

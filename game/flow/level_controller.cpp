@@ -1,11 +1,13 @@
 #include "game/flow/level_controller.h"
 
+#include "game/common/level_result.h"
+#include "game/common/run_state.h"
+#include "game/common/show.h"
+#include "game/finale/groom.h"
 #include "game/flow/level.h"
 #include "game/flow/level_bar.h"
-#include "game/flow/level_result.h"
 #include "game/flow/ranking_bar.h"
 #include "game/flow/rewarding_system.h"
-#include "game/flow/show.h"
 #include "game/flow/standings.h"
 #include "game/persistence/stored_keys.h"
 #include "game/pickups/item_collector.h"
@@ -14,6 +16,7 @@
 #include "game/settings/sfx_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/debug.h"
+#include "platform/core/saturating.h"
 #include "platform/core/time.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/analytics.h"
@@ -23,25 +26,14 @@
 
 namespace game {
 
-std::string LevelController::playerName;
-int LevelController::currentLevel = 0;
-int LevelController::lastLevel = 0;
-int LevelController::currentLevelIndex = 0;
-int LevelController::levelIndex = 0;
-bool LevelController::loadBonusLevel = false;
-bool LevelController::gameRunning = false;
-bool LevelController::restarted = false;
-
-engine::Notification<const LevelResult&>& LevelResults() {
-    static engine::Notification<const LevelResult&> results;
-    return results;
-}
-
-void LevelController::ResetLevelValues() {
-    playerName.clear();
-    currentLevel = lastLevel = currentLevelIndex = levelIndex = 0;
-    loadBonusLevel = gameRunning = restarted = false;
-}
+std::string& LevelController::playerName = RunState::Current().level.playerName;
+int& LevelController::currentLevel = RunState::Current().level.currentLevel;
+int& LevelController::lastLevel = RunState::Current().level.lastLevel;
+int& LevelController::currentLevelIndex = RunState::Current().level.currentLevelIndex;
+int& LevelController::levelIndex = RunState::Current().level.levelIndex;
+bool& LevelController::loadBonusLevel = RunState::Current().level.loadBonusLevel;
+bool& LevelController::gameRunning = RunState::Current().level.gameRunning;
+bool& LevelController::restarted = RunState::Current().level.restarted;
 
 void LevelController::Awake() { engine::Time::SetTargetFrameRate(-1); }
 
@@ -89,6 +81,10 @@ std::string LevelController::LevelName() const { return currentL ? currentL->lev
 void LevelController::CompleteLevel() {
     if (completed_) return;
     completed_ = true;
+    // The reward, the bonus flag and the level counters are one batch: a
+    // kill halfway must not pay a level it does not record, nor store the
+    // level number without the level's place in the sequence.
+    engine::StoredSettings::Batch batch(engine::StoredSettings::Shared());
     int played = levelIndex;
     if (rewardingSystem) SetShown(rewardingSystem->gameObject(), true);
     SetShown(bg, true);
@@ -99,7 +95,7 @@ void LevelController::CompleteLevel() {
     // The score is the reward display's value before this level's reward is computed.
     engine::Analytics::LogLevelComplete(levelIndex, rewardingSystem ? rewardingSystem->diamondCount : 0.0f);
     ComputeReward();
-    levelIndex = levelIndex + 1;
+    levelIndex = engine::SaturatingAdd(levelIndex, 1);
     if (barMain) {
         barMain->ShowLevelBar();
         barMain->LerpNextLevel();
@@ -122,7 +118,7 @@ void LevelController::CompleteLevel() {
     }
     engine::Analytics::LogEvent(eventName, "Level Number: ", engine::JsonValue(number),
                                 "Level Name : ", engine::JsonValue(LevelName()));
-    if (!loadBonusLevel) currentLevelIndex = currentLevelIndex + 1;
+    if (!loadBonusLevel) currentLevelIndex = engine::SaturatingAdd(currentLevelIndex, 1);
     settings.SetInt(StoredKeys::LastLevel.name, lastLevel);
     settings.SetInt(StoredKeys::LevelIndex.name, levelIndex);
     settings.SetInt(StoredKeys::CurrentLevelIndex.name, currentLevelIndex);
@@ -137,6 +133,7 @@ engine::Sequence LevelController::AdDelay() {
 void LevelController::GameOver() {
     if (failed_) return;
     failed_ = true;
+    engine::StoredSettings::Batch batch(engine::StoredSettings::Shared());  // the fail step's writes, together
     if (barMain) barMain->ShowLevelBar();
     if (rewardingSystem) SetShown(rewardingSystem->gameObject(), true);
     SetShown(levelFail, true);
@@ -196,6 +193,27 @@ void LevelController::SetEvent(std::function<void()> action, float delay) {
     multipleEventHandler->_event = cEvent;
     multipleEventHandler->delay = delay;
     StartSequence(multipleEventHandler->Run());
+}
+
+engine::GameObject* LevelController::KissPointObject() const { return currentL ? currentL->kissPoint : nullptr; }
+
+engine::Behaviour* LevelController::GroomBehaviour() const { return currentL ? currentL->groom : nullptr; }
+
+bool LevelController::FailShown() const { return levelFail && levelFail->activeSelf(); }
+
+void LevelController::LevelEnd() {
+    if (currentL) currentL->LevelEnd();
+}
+
+void LevelController::HideFeverDisplay() { SetShown(feverParent, false); }
+
+void LevelController::HideRankingBar() {
+    if (rankingBar) SetShown(rankingBar->gameObject(), false);
+}
+
+void LevelController::ShowFatalFall(const std::string& loseText) {
+    if (loseTxt) loseTxt->SetText(loseText);
+    if (standings) SetShown(standings->gameObject(), false);
 }
 
 void LevelController::MusicMute(bool on) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/level_context.h"
 #include "game/flow/multiple_event_handler.h"
 #include "platform/core/color.h"
 #include "platform/scene/behaviour.h"
@@ -29,19 +30,20 @@ class LevelBar;
 class ItemCollector;
 class RewardingSystem;
 
-class LevelController : public engine::Behaviour {
+// The level's behaviours see it through its `LevelContext`; only the
+// scene's assembly, the buttons and the scene events use it by name.
+class LevelController : public engine::Behaviour, public LevelContext {
 public:
-    // The run's level values: 0, false or empty at app start, never reset by a scene load.
-    static std::string playerName;
-    static int currentLevel;
-    static int lastLevel;
-    static int currentLevelIndex;
-    static int levelIndex;
-    static bool loadBonusLevel;
-    static bool gameRunning;
-    static bool restarted;
-    // Back to the app-start state (tests, and a second run in one process).
-    static void ResetLevelValues();
+    // The run's level values: 0, false or empty at app start, never reset by
+    // a scene load. They live in the run state (RunState::level), reset with it.
+    static std::string& playerName;
+    static int& currentLevel;
+    static int& lastLevel;
+    static int& currentLevelIndex;
+    static int& levelIndex;
+    static bool& loadBonusLevel;
+    static bool& gameRunning;
+    static bool& restarted;
 
     bool isBonusLevel = false;
     engine::GameObject* feverParent = nullptr;
@@ -81,8 +83,8 @@ public:
     void Awake() override;
     void Start() override;
 
-    void CompleteLevelSetup();
-    void FailLevelSetup();
+    void CompleteLevelSetup() override;
+    void FailLevelSetup() override;
     void GameEnd();
     void CompleteLevel();
     void GameOver();
@@ -95,8 +97,23 @@ public:
     void ActivateAllController();  // the race start
     engine::Sequence SortRoutine();
     void SortingPlayers();
-    void FirstStanding();  // for scene events: the player shown as the winner
-    void DeActivateAI();   // the player has won: the rivals stop and cry where they stand
+    void FirstStanding();          // for scene events: the player shown as the winner
+    void DeActivateAI() override;  // the player has won: the rivals stop and cry where they stand
+
+    // The level context.
+    bool IsBonusLevel() const override { return isBonusLevel; }
+    engine::GameObject* KissPointObject() const override;
+    engine::Behaviour* GroomBehaviour() const override;
+    Controller* Player() const override { return player; }
+    const Controller* Leader() const override { return firstPlayer; }
+    ItemCollector* Collector() const override { return collector; }
+    bool FailShown() const override;
+    bool RivalHasWon() const override { return isFinishedAI; }
+    void MarkRivalWon() override { isFinishedAI = true; }
+    void LevelEnd() override;
+    void HideFeverDisplay() override;
+    void HideRankingBar() override;
+    void ShowFatalFall(const std::string& loseText) override;
 
 private:
     engine::Sequence AdDelay();

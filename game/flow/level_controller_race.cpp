@@ -3,10 +3,10 @@
 // wins.
 #include <algorithm>
 
+#include "game/common/show.h"
 #include "game/flow/level.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/ranking_bar.h"
-#include "game/flow/show.h"
 #include "game/flow/standings.h"
 #include "game/runners/controller_ai.h"
 #include "game/runners/controller_player.h"
@@ -31,14 +31,8 @@ void LevelController::ActivateAllController() {
         if (rankingBar) SetShown(rankingBar->gameObject(), true);
         StartSequence(SortRoutine());
     }
-    for (Controller* c : controllers) {
-        if (!c) continue;
-        if (c->controllerId != 0) {
-            if (auto* ai = dynamic_cast<ControllerAI*>(c)) ai->Activate(true);
-        } else if (auto* p = dynamic_cast<ControllerPlayer*>(c)) {
-            p->Activate();
-        }
-    }
+    for (Controller* c : controllers)
+        if (c) c->ActivateForRace();
 }
 
 engine::Sequence LevelController::SortRoutine() {
@@ -82,13 +76,13 @@ void LevelController::SortingPlayers() {
         firstPlayer = controllers.front();
         if (firstPlayer) {
             SetShown(firstPlayer->crown, true);
-            if (firstPlayer->controllerId == 0) playerRank = 1;
+            if (!firstPlayer->IsRival()) playerRank = 1;
         }
         for (size_t k = 0; k < controllers.size(); ++k) {
             Controller* c = controllers[k];
             if (!c) continue;
             if (c != firstPlayer) SetShown(c->crown, false);
-            if (c->controllerId == 0) playerRank = static_cast<int>(k) + 1;
+            if (!c->IsRival()) playerRank = static_cast<int>(k) + 1;
         }
         if (const char* text = RankText(playerRank)) {
             if (rankTxt) {
@@ -115,20 +109,13 @@ void LevelController::FirstStanding() {
     std::vector<Controller*> list;
     list.push_back(player);
     for (Controller* c : controllers)
-        if (c && c->controllerId != 0) list.push_back(c);
+        if (c && c->IsRival()) list.push_back(c);
     for (size_t k = 0; k < 4 && k < list.size(); ++k) SetName(standings, k, list[k]);
 }
 
 void LevelController::DeActivateAI() {
-    for (Controller* c : controllers) {
-        if (!c || c->controllerId != 1) continue;
-        auto* ai = dynamic_cast<ControllerAI*>(c);
-        if (!ai || !ai->wanderingAI || !ai->wanderingAI->enabled()) continue;
-        if (ai->groundDetection) SetShown(ai->groundDetection->gameObject(), false);
-        ai->wanderingAI->SetEnabled(false);
-        if (ai->wanderingAI->agent) ai->wanderingAI->agent->SetEnabled(false);
-        if (ai->animator) ai->animator->SetTrigger("Cry");
-    }
+    for (Controller* c : controllers)
+        if (c && c->IsRival()) c->OnPlayerWon();
 }
 
 }  // namespace game

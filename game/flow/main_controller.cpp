@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/common/run_state.h"
 #include "game/flow/level_controller.h"
 #include "game/persistence/stored_keys.h"
 #include "platform/core/debug.h"
@@ -12,7 +13,7 @@
 
 namespace game {
 
-int MainController::levelCount = 0;
+int& MainController::levelCount = RunState::Current().levelCount;
 
 std::string MainController::ProgressText(float progress) {
     return "%" + std::to_string(static_cast<int>(std::trunc(progress * 100.0f)));
@@ -29,6 +30,13 @@ void MainController::Start() {
         LC::currentLevelIndex = StoredKeys::Read(settings, StoredKeys::CurrentLevelIndex);
         LC::levelIndex = StoredKeys::Read(settings, StoredKeys::LevelIndex);
     }
+    // Scene 0 is this loading scene, and there are none below it: a stored
+    // position below 1 (a tool, a damaged store) starts the sequence again
+    // rather than loading the loader forever.
+    if (LC::currentLevelIndex < 1) {
+        engine::Debug::Log("CurrentLevelIndex " + std::to_string(LC::currentLevelIndex) + " is below 1; playing from 1");
+        LC::currentLevelIndex = 1;
+    }
     // A due bonus level is played from its own scene, whichever branch runs.
     int selector = LC::loadBonusLevel ? 1 : 0;
     if (LC::restarted) {
@@ -36,6 +44,7 @@ void MainController::Start() {
         LoadScene(selector);
         engine::Debug::Log("Restart Level");
     } else if (LC::currentLevelIndex > levelCount) {
+        engine::StoredSettings::Batch wrap(settings);  // the three counters move to scene 9 together
         settings.SetInt(StoredKeys::CurrentLevel.name, kWrapScene);
         LC::currentLevel = kWrapScene;
         settings.SetInt(StoredKeys::CurrentLevelIndex.name, kWrapScene);

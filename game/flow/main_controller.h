@@ -17,7 +17,7 @@ namespace game {
 class MainController : public engine::Behaviour {
 public:
     std::vector<int> levels;  // one entry per level scene; only the count matters
-    static int levelCount;
+    static int& levelCount;   // RunState::levelCount
     engine::UIImage* fillImage = nullptr;
     engine::Text* m_Text = nullptr;
     bool loadStarted = false;

@@ -1,8 +1,8 @@
 #include "game/flow/ranking_bar.h"
 
+#include "game/common/show.h"
 #include "game/finale/markers.h"
 #include "game/flow/level_controller.h"
-#include "game/flow/show.h"
 #include "game/runners/controller.h"
 #include "game/runners/controller_player.h"
 #include "platform/scene/world.h"
@@ -36,7 +36,7 @@ void RankingBar::DeActivate() { active = false; }
 void RankingBar::CheckRank() {
     if (!active || !player) return;
     const Controller* first = levelController ? levelController->firstPlayer : nullptr;
-    if (first && first->controllerId != 0) {
+    if (first && first->IsRival()) {
         SetRectTransformPosPlayer(secondRectTransform, GetTravelledDistancePlayer(player->transform()));
         SetRectTransformPosAI(firstRectTransform, GetTravelledDistanceAI(first->transform()));
         if (secondRectTransform) SetShown(secondRectTransform->gameObject(), true);

@@ -3,12 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "game/common/show.h"
 #include "game/flow/level_controller.h"
-#include "game/flow/show.h"
 #include "game/persistence/stored_keys.h"
 #include "game/pickups/item_collector.h"
 #include "game/pickups/pick_up_ui_item.h"
 #include "game/pickups/pick_ups_bar.h"
+#include "platform/core/saturating.h"
 #include "platform/scene/world.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/ui/text.h"
@@ -87,7 +88,8 @@ void RewardingSystem::CalculateRewarding(int32_t veilCount, int32_t heelsCount, 
     SetNumber(failMultMoney, 3 * diamondCount);
     SetNumber(skipMoney, diamondCount);
 
-    settings.SetInt(StoredKeys::DiamondCount.name, wallet + static_cast<int32_t>(diamondCount));
+    // A wallet at the top stays there rather than wrapping negative.
+    settings.SetInt(StoredKeys::DiamondCount.name, engine::SaturatingAdd(wallet, static_cast<int64_t>(diamondCount)));
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/operation_registry.h"
+#include "game/common/operation_registry.h"
 
 namespace engine {
 class GameObject;

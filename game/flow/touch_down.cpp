@@ -1,9 +1,9 @@
 #include "game/flow/touch_down.h"
 
 #include "game/camera/camera_start_position.h"
+#include "game/common/show.h"
 #include "game/flow/level_bar.h"
 #include "game/flow/level_controller.h"
-#include "game/flow/show.h"
 #include "platform/scene/world.h"
 
 namespace game {

@@ -4,13 +4,13 @@
 
 #include <array>
 
-#include "platform/scene/behaviour.h"
+#include "game/common/start_area.h"
 
 namespace game {
 
 class LevelController;
 
-class TouchDown : public engine::Behaviour {
+class TouchDown : public StartArea {
 public:
     engine::GameObject* progression = nullptr;
     engine::GameObject* standings = nullptr;

@@ -1,9 +1,9 @@
 #include "game/pickups/diamond.h"
 
 #include "game/camera/simple_follow_cam.h"
-#include "game/flow/level_controller.h"
-#include "game/flow/show.h"
-#include "game/flow/ui_controller.h"
+#include "game/common/level_context.h"
+#include "game/common/show.h"
+#include "game/common/ui_controller.h"
 #include "game/pickups/item_collector.h"
 #include "game/runners/controller.h"
 #include "platform/physics/collider.h"
@@ -29,10 +29,10 @@ void Diamond::OnTriggerEnter(engine::Collider* other) {
     engine::GameObject* o = other->gameObject();
     if (!o->CompareTag("Bridge")) return;
     auto* runner = o->GetComponent<Controller>();
-    if (!runner || runner->controllerId != 0) return;
+    if (!runner || runner->IsRival()) return;
     ReleaseBurst();
-    auto* lc = engine::FindObjectOfType<LevelController>();
-    if (lc && lc->collector) lc->collector->AddDiamond(1);
+    auto* level = engine::FindObjectOfType<LevelContext>();
+    if (ItemCollector* wallet = level ? level->Collector() : nullptr) wallet->AddDiamond(1);
     engine::Destroy(gameObject());
 }
 

@@ -1,6 +1,6 @@
 #include "game/pickups/diamond_field.h"
 
-#include "game/flow/show.h"
+#include "game/common/show.h"
 #include "platform/core/random.h"
 
 namespace game {

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "game/flow/show.h"
+#include "game/common/show.h"
 #include "game/persistence/stored_keys.h"
+#include "platform/core/saturating.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/storage/stored_settings.h"
@@ -21,8 +22,8 @@ void ItemCollector::ShowTotal(int total) {
 }
 
 void ItemCollector::AddDiamond(int value) {
-    levelDiamondCount += value;
-    ShowTotal(globalDiamondCount + levelDiamondCount);
+    levelDiamondCount = engine::SaturatingAdd(levelDiamondCount, value);
+    ShowTotal(engine::SaturatingAdd(globalDiamondCount, levelDiamondCount));
 }
 
 void ItemCollector::ItemBought(int _itemPrice) {

@@ -1,6 +1,6 @@
 #include "game/pickups/pick_up_ui_item.h"
 
-#include "game/flow/show.h"
+#include "game/common/show.h"
 
 namespace game {
 

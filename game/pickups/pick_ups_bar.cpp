@@ -1,6 +1,6 @@
 #include "game/pickups/pick_ups_bar.h"
 
-#include "game/flow/show.h"
+#include "game/common/show.h"
 #include "game/pickups/pick_up_ui_item.h"
 #include "game/pickups/pickable_object.h"
 

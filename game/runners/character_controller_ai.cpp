@@ -1,6 +1,6 @@
 #include "game/runners/character_controller_ai.h"
 
-#include "game/flow/show.h"
+#include "game/common/show.h"
 #include "game/runners/controller_ai.h"
 #include "game/runners/wandering_ai.h"
 #include "platform/anim/animator.h"

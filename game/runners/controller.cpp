@@ -1,19 +1,12 @@
 #include "game/runners/controller.h"
 
-#include "game/finale/groom.h"
-#include "game/finale/level_end_kiss.h"
-#include "game/flow/level.h"
-#include "game/flow/level_controller.h"
-#include "game/flow/show.h"
-#include "game/runners/character_controller_ai.h"
-#include "game/runners/controller_ai.h"
-#include "game/runners/controller_player.h"
+#include "game/common/level_context.h"
+#include "game/common/show.h"
 #include "game/runners/ground_detection.h"
-#include "game/runners/wandering_ai.h"
+#include "game/runners/level_end_kiss.h"
 #include "platform/anim/animator.h"
 #include "platform/core/mathf.h"
 #include "platform/core/time.h"
-#include "platform/nav/nav_mesh_agent.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/controller_collider_hit.h"
 #include "platform/physics/physics.h"
@@ -24,7 +17,7 @@ namespace game {
 using engine::Quaternion;
 using engine::Vector3;
 
-void Controller::OnEnable() { levelController = engine::FindObjectOfType<LevelController>(); }
+void Controller::OnEnable() { levelController = engine::FindObjectOfType<LevelContext>(); }
 
 void Controller::OnControllerColliderHit(const engine::ControllerColliderHit& hit) {
     if (hit.gameObject && hit.gameObject->CompareTag("Floor") && behaviorType == BehaviorType::Space)
@@ -49,8 +42,7 @@ void Controller::SetSpace() {
     onGround = false;
     if (animator) animator->SetBool("isFalling", true);
     auto* cc = GetComponent<engine::CharacterController>();
-    if (jump && cc && cc->isGrounded() && controllerId == 0)
-        if (auto* player = GetComponent<ControllerPlayer>()) player->Jump(jumpForce);
+    if (jump && cc && cc->isGrounded() && !IsRival()) HopOffEdge();
 }
 
 void Controller::HideGroundDetector() {
@@ -71,35 +63,23 @@ void Controller::WalkAndKiss() {
     }
     if (auto* kiss = GetComponent<LevelEndKiss>()) kiss->ActivateKiss();
     StartSequence(EnableGroom());
-    if (controllerId == 1)
-        if (auto* ai = dynamic_cast<ControllerAI*>(this)) ai->SetEnabled(false);
+    if (IsRival()) StopOwnDriving();
 }
 
 engine::Sequence Controller::EnableGroom() {
     co_await engine::WaitSeconds{kGroomDelay};
-    if (levelController && levelController->currentL && levelController->currentL->groom)
-        levelController->currentL->groom->SetEnabled(true);
+    if (engine::Behaviour* groom = levelController ? levelController->GroomBehaviour() : nullptr)
+        groom->SetEnabled(true);
+}
+
+void Controller::StopForLoss() {
+    HideGroundDetector();
+    if (IsRival()) return;  // a rival's own kind stops what drives her
+    if (auto* cc = GetComponent<engine::CharacterController>()) cc->SetEnabled(false);
 }
 
 void Controller::SetFinishLose() {
-    if (controllerId != 0) {
-        if (auto* ai = dynamic_cast<ControllerAI*>(this)) {
-            if (ai->controllerType == ControllerType::CharacterController && ai->characterControllerAI)
-                ai->characterControllerAI->SetEnabled(false);
-            ai->SetEnabled(false);
-        }
-        HideGroundDetector();
-        if (auto* ai = dynamic_cast<ControllerAI*>(this)) {
-            if (ai->wanderingAI) {
-                ai->wanderingAI->SetEnabled(false);
-                if (ai->wanderingAI->agent) ai->wanderingAI->agent->SetEnabled(false);
-            }
-            if (ai->agent) ai->agent->SetEnabled(false);
-        }
-    } else {
-        HideGroundDetector();
-        if (auto* cc = GetComponent<engine::CharacterController>()) cc->SetEnabled(false);
-    }
+    StopForLoss();
     if (animator) {
         animator->SetBool("isRunning", false);
         animator->SetBool("isWalking", true);
@@ -158,13 +138,7 @@ engine::Sequence Controller::Decay() {
         co_return;
     }
     currentSpeed = speed;
-    if (controllerId == 0)
-        if (auto* player = GetComponent<ControllerPlayer>()) {
-            player->isShoeCollected = false;
-            SetShown(player->shoeParticle, false);
-            SetShown(player->weddingParticle, false);
-            SetShown(player->veilParticle, false);
-        }
+    if (!IsRival()) EndBoostEffects();
     boostActive = false;
 }
 

@@ -13,11 +13,11 @@
 namespace engine {
 class Animator;
 class CharacterController;
-}
+}  // namespace engine
 
 namespace game {
 
-class LevelController;
+class LevelContext;
 class GroundDetection;
 class FlagNameGenerate;
 
@@ -26,7 +26,7 @@ public:
     std::string controllerName;
     engine::Animator* animator = nullptr;
     engine::GameObject* crown = nullptr;
-    LevelController* levelController = nullptr;
+    LevelContext* levelController = nullptr;  // the level controller, seen through its context
     bool onGround = false;
     bool jump = false;
     int32_t controllerId = 0;
@@ -59,6 +59,19 @@ public:
     static constexpr float kGroundRay = 0.5f, kGroundTurn = 2.5f;
     static constexpr float kGroomDelay = 0.25f;
 
+    // `controllerId` is the definition's data (0 for the player's and the
+    // scripted brides, 1 for the rivals); the game reads it only here.
+    bool IsRival() const { return controllerId != 0; }
+
+    // What each kind of runner does at the race's turns (the base runner has
+    // nothing of its own to do).
+    virtual void ActivateForRace() {}  // the race starts
+    virtual void OnPlayerWon() {}      // the player has won before her: a rival stops and cries
+    // On a bonus level the player's bride rides a horse to the groom: at the
+    // kiss point the horse stops and she is frozen on it. False for a kind
+    // that has no horse to ride; she kisses the groom instead.
+    virtual bool FreezeOnHorse() { return false; }
+
     void OnEnable() override;
     void OnControllerColliderHit(const engine::ControllerColliderHit& hit) override;
 
@@ -76,6 +89,11 @@ public:
     void AngelBoost();
 
 protected:
+    virtual void HopOffEdge() {}       // she leaves the ground on her own (SetSpace)
+    virtual void StopOwnDriving() {}   // she has walked off to the groom: what steered her stops
+    virtual void StopForLoss();        // she has lost: whatever moves her stops
+    virtual void EndBoostEffects() {}  // the last speed event's effects have worn off
+
     void HideGroundDetector();
     // The common last steps of an activation: the run animation at full
     // speed, no motion carried over, base speed, the mover's collider on.

@@ -1,11 +1,11 @@
 #include "game/runners/controller_ai.h"
 
-#include "game/finale/groom.h"
-#include "game/flow/level.h"
-#include "game/flow/level_controller.h"
-#include "game/flow/show.h"
+#include "game/common/level_context.h"
+#include "game/common/run_state.h"
+#include "game/common/show.h"
 #include "game/runners/character_controller_ai.h"
 #include "game/runners/controller_player.h"
+#include "game/runners/ground_detection.h"
 #include "game/runners/navmesh_point.h"
 #include "game/runners/point.h"
 #include "game/runners/wandering_ai.h"
@@ -45,7 +45,7 @@ void ControllerAI::Awake() {
 }
 
 void ControllerAI::Activate(bool firstActivate) {
-    speedMult = SpeedMultFor(LevelController::levelIndex, speedMult);
+    speedMult = SpeedMultFor(RunState::Current().level.levelIndex, speedMult);
     if (animator) {
         animator->speed = 1;
         animator->SetBool("isRunning", true);
@@ -75,7 +75,7 @@ void ControllerAI::Jump(float jumpSpeed) {
 
 void ControllerAI::Update() {
     if (controllerType == ControllerType::CharacterController) {
-        if (!activate || !LevelController::gameRunning) return;
+        if (!activate || !RunState::Current().level.gameRunning) return;
         if (characterControllerAI && characterControllerAI->enabled())
             characterControllerAI->CharacterControllerAIUpdate();
         return;
@@ -116,9 +116,9 @@ void ControllerAI::UpdateAgentKind() {
 
 void ControllerAI::MeasureFinishDistance() {
     if (!player || !player->cc || !player->cc->isGrounded()) return;
-    if (!levelController || !levelController->currentL || !levelController->currentL->groom) return;
-    finishDistance =
-        Vector3::Distance(transform()->position(), levelController->currentL->groom->transform()->position());
+    engine::Behaviour* groom = levelController ? levelController->GroomBehaviour() : nullptr;
+    if (!groom) return;
+    finishDistance = Vector3::Distance(transform()->position(), groom->transform()->position());
 }
 
 void ControllerAI::SetFinishParameter() {
@@ -128,6 +128,30 @@ void ControllerAI::SetFinishParameter() {
     }
     if (agent) agent->SetEnabled(false);
     Controller::SetFinishParameter();
+}
+
+void ControllerAI::StopForLoss() {
+    if (!IsRival()) {
+        Controller::StopForLoss();
+        return;
+    }
+    if (controllerType == ControllerType::CharacterController && characterControllerAI)
+        characterControllerAI->SetEnabled(false);
+    SetEnabled(false);
+    Controller::StopForLoss();
+    if (wanderingAI) {
+        wanderingAI->SetEnabled(false);
+        if (wanderingAI->agent) wanderingAI->agent->SetEnabled(false);
+    }
+    if (agent) agent->SetEnabled(false);
+}
+
+void ControllerAI::OnPlayerWon() {
+    if (!wanderingAI || !wanderingAI->enabled()) return;
+    if (groundDetection) SetShown(groundDetection->gameObject(), false);
+    wanderingAI->SetEnabled(false);
+    if (wanderingAI->agent) wanderingAI->agent->SetEnabled(false);
+    if (animator) animator->SetTrigger("Cry");
 }
 
 void ControllerAI::Finish() { StartSequence(FinishSequence()); }

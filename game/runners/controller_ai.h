@@ -52,8 +52,15 @@ public:
     void SetFinishParameter() override;
     void Finish();  // for scene events: fails the level 3 s later
 
+    void ActivateForRace() override { Activate(true); }
+    void OnPlayerWon() override;
+
     // Her distance to the groom, measured only while the player's bride stands on the ground.
     void MeasureFinishDistance();
+
+protected:
+    void StopOwnDriving() override { SetEnabled(false); }
+    void StopForLoss() override;
 
 private:
     void UpdateAgentKind();

@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-#include "game/finale/groom.h"
-#include "game/flow/level.h"
-#include "game/flow/level_controller.h"
-#include "game/flow/ranking_bar.h"
-#include "game/flow/show.h"
+#include "game/common/level_context.h"
+#include "game/common/run_state.h"
+#include "game/common/show.h"
 #include "platform/anim/animator.h"
 #include "platform/core/mathf.h"
 #include "platform/core/time.h"
@@ -48,7 +46,7 @@ void ControllerPlayer::Jump(float jumpSpeed) {
 }
 
 void ControllerPlayer::Update() {
-    if (!activate || !LevelController::gameRunning) return;
+    if (!activate || !RunState::Current().level.gameRunning) return;
     float dt = engine::Time::deltaTime();
     engine::Transform* t = transform();
     if (isControl) {
@@ -94,9 +92,8 @@ void ControllerPlayer::ReadDrag() {
         float f = engine::Mathf::Clamp01(kSmoothing * engine::Time::deltaTime());
         movementForceSmooth = engine::Vector2::Lerp(movementForceSmooth, movementForce, f);
         // Measured only while she is steered: an untouched bride keeps her last distance.
-        if (levelController && levelController->currentL && levelController->currentL->groom)
-            finishDistance =
-                Vector3::Distance(transform()->position(), levelController->currentL->groom->transform()->position());
+        if (engine::Behaviour* groom = levelController ? levelController->GroomBehaviour() : nullptr)
+            finishDistance = Vector3::Distance(transform()->position(), groom->transform()->position());
     }
 }
 
@@ -184,14 +181,28 @@ void ControllerPlayer::SetFinishParameter() {
 }
 
 engine::Sequence ControllerPlayer::WinSequence() {
-    if (levelController) SetShown(levelController->feverParent, false);
+    if (levelController) levelController->HideFeverDisplay();
     co_await engine::WaitSeconds{kWinLevelEndDelay};
-    if (levelController && levelController->currentL) levelController->currentL->LevelEnd();
-    if (levelController && levelController->rankingBar) SetShown(levelController->rankingBar->gameObject(), false);
+    if (levelController) {
+        levelController->LevelEnd();
+        levelController->HideRankingBar();
+    }
     co_await engine::WaitSeconds{kWinCompleteDelay};
     // Bouquet levels end through the bouquet throw once it exists; until then they end as kiss levels.
-    if (levelController && !(levelController->levelFail && levelController->levelFail->activeSelf()))
-        levelController->CompleteLevelSetup();
+    if (levelController && !levelController->FailShown()) levelController->CompleteLevelSetup();
+}
+
+void ControllerPlayer::EndBoostEffects() {
+    isShoeCollected = false;
+    SetShown(shoeParticle, false);
+    SetShown(weddingParticle, false);
+    SetShown(veilParticle, false);
+}
+
+bool ControllerPlayer::FreezeOnHorse() {
+    if (horseAnimator) horseAnimator->SetBool("Run", false);
+    if (animator) animator->speed = 0;
+    return true;
 }
 
 void ControllerPlayer::Lose() {

@@ -70,6 +70,13 @@ public:
     void Fly();                  // for scene events
     void Lose();                 // for scene events: she stops and cries on the spot
 
+    void ActivateForRace() override { Activate(); }
+    bool FreezeOnHorse() override;
+
+protected:
+    void HopOffEdge() override { Jump(jumpForce); }
+    void EndBoostEffects() override;
+
 private:
     void Rotate();
     void RotateFly();

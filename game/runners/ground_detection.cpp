@@ -1,10 +1,9 @@
 #include "game/runners/ground_detection.h"
 
 #include "game/camera/simple_follow_cam.h"
-#include "game/flow/level_controller.h"
-#include "game/flow/standings.h"
-#include "game/flow/show.h"
-#include "game/flow/ui_controller.h"
+#include "game/common/level_context.h"
+#include "game/common/show.h"
+#include "game/common/ui_controller.h"
 #include "game/runners/controller.h"
 #include "game/settings/sfx_manager.h"
 #include "platform/physics/collider.h"
@@ -23,7 +22,7 @@ void GroundDetection::OnTriggerEnter(engine::Collider* other) {
     if (o->CompareTag("FinishPoint")) Finish();
     if (o->CompareTag("Dead")) {
         Splash();
-        if (controller->controllerId == 0 && !fallStarted_) {
+        if (!controller->IsRival() && !fallStarted_) {
             fallStarted_ = true;
             StartSequence(Fall());
         }
@@ -31,12 +30,12 @@ void GroundDetection::OnTriggerEnter(engine::Collider* other) {
 }
 
 void GroundDetection::Finish() {
-    LevelController* lc = controller->levelController;
-    bool aiHasWon = lc && lc->isFinishedAI;
-    if (controller->controllerId != 0) {
+    LevelContext* lc = controller->levelController;
+    bool aiHasWon = lc && lc->RivalHasWon();
+    if (controller->IsRival()) {
         if (!aiHasWon) {
             controller->SetFinishParameter();
-            if (lc) lc->isFinishedAI = true;
+            if (lc) lc->MarkRivalWon();
         } else {
             controller->SetFinishLose();
         }
@@ -68,12 +67,11 @@ engine::Sequence GroundDetection::Fall() {
     co_await engine::WaitSeconds{kFallCameraDelay};
     if (camFollow) camFollow->SetEnabled(false);  // she falls out of view
     co_await engine::WaitSeconds{kFallFailDelay};
-    LevelController* lc = controller->levelController;
+    LevelContext* lc = controller->levelController;
     if (!lc) co_return;
-    SetShown(lc->feverParent, false);
+    lc->HideFeverDisplay();
     lc->FailLevelSetup();
-    if (lc->loseTxt) lc->loseTxt->SetText(kLoseText);
-    if (lc->standings) SetShown(lc->standings->gameObject(), false);
+    lc->ShowFatalFall(kLoseText);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/runners/obstacle_controller.h"
 
-#include "game/flow/ui_controller.h"
+#include "game/common/ui_controller.h"
 #include "game/runners/controller.h"
 #include "platform/anim/animator.h"
 #include "platform/physics/collider.h"
@@ -19,7 +19,7 @@ void ObstacleController::OnEnable() {
 void ObstacleController::OnTriggerEnter(engine::Collider* other) {
     if (!other || !other->gameObject()->CompareTag("Bridge") || active) return;
     auto* runner = other->gameObject()->GetComponent<Controller>();
-    if (!runner || runner->controllerId != 0) return;
+    if (!runner || runner->IsRival()) return;
     if (uIController && uIController->haptic) uIController->haptic->PlaySuccess();
     if (runner->animator) runner->animator->SetTrigger("ObstacleHit");
     runner->SetSlowObstacle();

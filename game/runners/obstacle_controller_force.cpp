@@ -1,7 +1,7 @@
 #include "game/runners/obstacle_controller_force.h"
 
-#include "game/flow/level_controller.h"
-#include "game/flow/ui_controller.h"
+#include "game/common/level_context.h"
+#include "game/common/ui_controller.h"
 #include "game/runners/controller_player.h"
 #include "platform/anim/animator.h"
 #include "platform/core/random.h"
@@ -17,7 +17,7 @@ using engine::Vector3;
 void ObstacleControllerForce::OnEnable() { uIController = engine::FindObjectOfType<UIController>(); }
 
 void ObstacleControllerForce::Start() {
-    levelController = engine::FindObjectOfType<LevelController>();
+    levelController = engine::FindObjectOfType<LevelContext>();
     player_ = engine::FindObjectOfType<ControllerPlayer>();
 }
 
@@ -29,7 +29,7 @@ void ObstacleControllerForce::FixedUpdate() {
 void ObstacleControllerForce::OnTriggerEnter(engine::Collider* other) {
     if (!other || !other->gameObject()->CompareTag("Bridge") || active) return;
     auto* runner = other->gameObject()->GetComponent<Controller>();
-    if (!runner || runner->controllerId != 0) return;
+    if (!runner || runner->IsRival()) return;
     if (uIController && uIController->haptic) uIController->haptic->PlaySuccess();
     switch (obstacleType) {
         case ObstacleType::Rigidbody:

@@ -18,7 +18,7 @@ class Rigidbody;
 namespace game {
 
 class ControllerPlayer;
-class LevelController;
+class LevelContext;
 class UIController;
 
 enum class ObstacleType : int32_t { Rigidbody = 0, Shredder = 1, MIL = 2 };
@@ -32,7 +32,7 @@ public:
     engine::Animator* parentAnim = nullptr;
     UIController* uIController = nullptr;
     ObstacleType obstacleType = ObstacleType::Rigidbody;
-    LevelController* levelController = nullptr;
+    LevelContext* levelController = nullptr;
 
     static constexpr int kHitLayer = 13;
     static constexpr float kSideForce = 1000, kUpForce = 500, kForwardForce = 900;

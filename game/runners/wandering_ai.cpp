@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/flow/level_controller.h"
-#include "game/flow/main_controller.h"
+#include "game/common/level_context.h"
+#include "game/common/run_state.h"
 #include "game/runners/character_controller_ai.h"
 #include "game/runners/controller_ai.h"
 #include "game/runners/navmesh_point.h"
@@ -36,16 +36,17 @@ Point* WanderingAI::PointAt(int32_t index) const { return navmeshPoint ? navmesh
 void WanderingAI::OnEnable() {
     agent = GetComponent<engine::NavMeshAgent>();
     timer = wanderTimer;
-    if (LevelController::levelIndex >= kFirstShortcutLevel)
+    if (RunState::Current().level.levelIndex >= kFirstShortcutLevel)
         PrepareShortcuts();
     else
         isShorcutEnabled = false;
 }
 
 void WanderingAI::PrepareShortcuts() {
-    int count = MainController::levelCount;
-    shortCutPercentage =
-        count != 0 ? static_cast<float>(LevelController::currentLevelIndex) / static_cast<float>(count) * 100.0f : 0.0f;
+    int count = RunState::Current().levelCount;
+    shortCutPercentage = count != 0 ? static_cast<float>(RunState::Current().level.currentLevelIndex) /
+                                          static_cast<float>(count) * 100.0f
+                                    : 0.0f;
     float keep = 1 - shortCutPercentage / 100;
     shortCutDelayTimeMin = shortCutDelayTimeMin * keep;
     shortCutDelayTimeMax = shortCutDelayTimeMax * keep;
@@ -99,12 +100,12 @@ void WanderingAI::CheckPoint() {
 
 void WanderingAI::GetPointTeleportion() {
     if (!currentPoint || !navmeshPoint) return;
-    LevelController* lc = controllerAI ? controllerAI->levelController : nullptr;
-    const Controller* first = lc ? lc->firstPlayer : nullptr;
+    LevelContext* lc = controllerAI ? controllerAI->levelController : nullptr;
+    const Controller* first = lc ? lc->Leader() : nullptr;
     bool closeToLead =
         !navmeshPoint->crrCheckPoint || navmeshPoint->crrCheckPoint->pointID - currentPoint->pointID < kHoldBackGap;
     // Nobody ranked yet (before the first sort, or a level without standings): she is not held back.
-    bool moveOn = closeToLead || !first || first->controllerId != 0;
+    bool moveOn = closeToLead || !first || first->IsRival();
     if (moveOn) {
         if (currentPoint->isLastPoint || currentPoint == navmeshPoint->finishPoint) {
             currentPoint = navmeshPoint->finishPoint;

@@ -1,10 +1,10 @@
 #include "game/scenes/game_operations.h"
 
+#include "game/common/operation_registry.h"
+#include "game/common/ui_controller.h"
 #include "game/flow/level.h"
 #include "game/flow/level_controller.h"
-#include "game/flow/operation_registry.h"
 #include "game/flow/touch_down.h"
-#include "game/flow/ui_controller.h"
 #include "game/scenes/race_operations.h"
 #include "game/scenes/runner_operations.h"
 

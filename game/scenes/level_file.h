@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/operation_registry.h"
+#include "game/common/operation_registry.h"
 #include "game/runners/controller_type.h"
 #include "game/scenes/level_file_diamonds.h"
 #include "platform/core/vector.h"
-#include "platform/storage/status.h"
+#include "platform/core/status.h"
 
 namespace game {
 

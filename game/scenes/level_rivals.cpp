@@ -8,12 +8,12 @@
 #include "game/art/particles/particle_presets.h"
 #include "game/finale/crown_rotate.h"
 #include "game/finale/groom.h"
-#include "game/finale/level_end_kiss.h"
 #include "game/finale/markers.h"
 #include "game/flow/level_controller.h"
 #include "game/runners/controller_ai.h"
 #include "game/runners/controller_player.h"
 #include "game/runners/ground_detection.h"
+#include "game/runners/level_end_kiss.h"
 #include "game/runners/navmesh_point.h"
 #include "game/runners/point.h"
 #include "game/runners/wandering_ai.h"
@@ -193,10 +193,7 @@ ControllerAI* BuildRival(const LevelFile& file, size_t index, const RivalEntry& 
 LevelRivals BuildLevelRivals(const LevelFile& file, const LevelWorld& world, ControllerPlayer* player,
                              LevelController* levelController) {
     LevelRivals out;
-    // Rivals on the ground pass through one another; in the air they pass through everything thrown.
-    engine::Physics::IgnoreLayerCollision(ControllerAI::kGroundLayer, ControllerAI::kGroundLayer);
-    engine::Physics::IgnoreLayerCollision(ControllerAI::kGroundLayer, ControllerAI::kAirLayer);
-    engine::Physics::IgnoreLayerCollision(ControllerAI::kAirLayer, ControllerAI::kAirLayer);
+    // Which layers collide is set once at app start (SetUpPhysicsLayers).
 
     if (world.kissPoint) world.kissPoint->AddComponent<KissPoint>();
     if (world.groom) {

@@ -1,9 +1,9 @@
 #include "game/scenes/level_screen.h"
 
 #include "game/art/ui/ui_art.h"
+#include "game/common/ui_controller.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/touch_down.h"
-#include "game/flow/ui_controller.h"
 #include "game/scenes/countdown_label.h"
 #include "game/scenes/ui_kit.h"
 #include "platform/scene/world.h"

@@ -1,7 +1,7 @@
 #include "game/scenes/race_operations.h"
 
+#include "game/common/operation_registry.h"
 #include "game/flow/level_controller.h"
-#include "game/flow/operation_registry.h"
 #include "game/flow/ranking_bar.h"
 #include "game/runners/character_controller_ai.h"
 #include "game/runners/controller_ai.h"

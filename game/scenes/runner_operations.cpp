@@ -1,7 +1,7 @@
 #include "game/scenes/runner_operations.h"
 
 #include "game/camera/player_camera_target.h"
-#include "game/flow/operation_registry.h"
+#include "game/common/operation_registry.h"
 #include "game/runners/controller_player.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/scenes/level_file.h"
-#include "platform/storage/status.h"
+#include "platform/core/status.h"
 
 namespace engine {
 class World;

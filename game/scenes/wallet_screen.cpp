@@ -1,9 +1,9 @@
 #include "game/scenes/wallet_screen.h"
 
 #include "game/art/ui/ui_art.h"
+#include "game/common/ui_controller.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/rewarding_system.h"
-#include "game/flow/ui_controller.h"
 #include "game/persistence/stored_keys.h"
 #include "game/pickups/item_collector.h"
 #include "game/pickups/pick_up_ui_item.h"

@@ -1,18 +1,23 @@
 #include "game/services/config_debug.h"
 
+#include "game/common/run_state.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/advertising.h"
 
 namespace game {
 
-ConfigDebug* ConfigDebug::_instance = nullptr;
+namespace {
+ConfigDebug*& TheInstance() { return RunState::Current().configDebug; }
+}  // namespace
+
+ConfigDebug* ConfigDebug::Instance() { return TheInstance(); }
 
 void ConfigDebug::Awake() {
-    if (_instance && _instance != this) {
+    if (TheInstance() && TheInstance() != this) {
         engine::Destroy(gameObject());
         return;
     }
-    _instance = this;
+    TheInstance() = this;
 }
 
 void ConfigDebug::Start() {
@@ -27,12 +32,12 @@ void ConfigDebug::Start() {
 }
 
 void ConfigDebug::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    if (TheInstance() == this) TheInstance() = nullptr;
 }
 
 const PlayerConfig& ConfigDebug::Current() {
     static const PlayerConfig defaults;
-    if (_instance && _instance->playerConfig) return *_instance->playerConfig;
+    if (TheInstance() && TheInstance()->playerConfig) return *TheInstance()->playerConfig;
     return defaults;
 }
 

@@ -13,10 +13,9 @@ namespace game {
 
 class ConfigDebug : public engine::Behaviour {
 public:
-    // A run that ends without its scene calls (the world is simply dropped)
-    // leaves the pointer behind; the next run starts clean.
-    static void ResetInstance() { _instance = nullptr; }
-    static ConfigDebug* Instance() { return _instance; }
+    // The first copy made in the run (held in the run state, so a run that
+    // ends without its scene calls is cleaned up by the run state's reset).
+    static ConfigDebug* Instance();
 
     // Absent until the service first starts. Shared with the pending
     // remote fill, so the fill never writes into a record that is gone.
@@ -30,9 +29,6 @@ public:
     // The record the game plays by: the instance's, or the defaults when no
     // service runs (a scene started on its own).
     static const PlayerConfig& Current();
-
-private:
-    static ConfigDebug* _instance;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/services/sdk_first_init.h"
 
+#include "game/common/run_state.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/analytics.h"
 #include "platform/sdk/attribution.h"
@@ -7,7 +8,11 @@
 
 namespace game {
 
-SdkFirstInit* SdkFirstInit::_instance = nullptr;
+namespace {
+SdkFirstInit*& TheInstance() { return RunState::Current().sdkFirstInit; }
+}  // namespace
+
+SdkFirstInit* SdkFirstInit::Instance() { return TheInstance(); }
 
 void SdkFirstInit::OnGameStart() {
     engine::Analytics::AddInitializedListener([] {
@@ -36,17 +41,17 @@ void SdkFirstInit::LogUAEventAttribution(const engine::GameEvent& gameEvent) {
 }
 
 void SdkFirstInit::Awake() {
-    if (_instance && _instance != this) {
+    if (TheInstance() && TheInstance() != this) {
         engine::Destroy(gameObject());
         return;
     }
-    _instance = this;
+    TheInstance() = this;
 }
 
 void SdkFirstInit::Start() { gameObject()->world()->DontDestroyOnLoad(gameObject()); }
 
 void SdkFirstInit::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    if (TheInstance() == this) TheInstance() = nullptr;
 }
 
 }  // namespace game

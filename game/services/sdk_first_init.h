@@ -10,10 +10,9 @@ namespace game {
 
 class SdkFirstInit : public engine::Behaviour {
 public:
-    // A run that ends without its scene calls (the world is simply dropped)
-    // leaves the pointer behind; the next run starts clean.
-    static void ResetInstance() { _instance = nullptr; }
-    static SdkFirstInit* Instance() { return _instance; }
+    // The first copy made in the run (held in the run state, so a run that
+    // ends without its scene calls is cleaned up by the run state's reset).
+    static SdkFirstInit* Instance();
 
     // Once per app run, from the app's start-up, before any scene.
     static void OnGameStart();
@@ -24,9 +23,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-
-private:
-    static SdkFirstInit* _instance;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/settings/flag_name_generate.h"
 
-#include "game/flow/show.h"
+#include "game/common/show.h"
 #include "platform/core/random.h"
 #include "platform/sdk/random_names.h"
 #include "platform/ui/text.h"

@@ -1,7 +1,7 @@
 #include "game/settings/settings_controller.h"
 
-#include "game/flow/show.h"
-#include "game/flow/ui_controller.h"
+#include "game/common/show.h"
+#include "game/common/ui_controller.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/debug.h"
 #include "platform/sdk/consent.h"
@@ -14,6 +14,7 @@ namespace game {
 void SettingsController::Start() {
     CheckPrivacyButton();
     auto& stored = engine::StoredSettings::Shared();
+    engine::StoredSettings::Batch firstStart(stored);  // the defaults of a first start land together
     for (const SettingsObject& entry : settings) {
         if (!stored.HasKey(entry.prefsName)) {
             stored.SetInt(entry.prefsName, entry.isEnabled);

@@ -2,20 +2,25 @@
 
 #include <string>
 
+#include "game/common/run_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/debug.h"
 #include "platform/scene/world.h"
 
 namespace game {
 
-SfxManager* SfxManager::_instance = nullptr;
+namespace {
+SfxManager*& TheInstance() { return RunState::Current().sfxManager; }
+}  // namespace
+
+SfxManager* SfxManager::Instance() { return TheInstance(); }
 
 void SfxManager::Awake() {
-    if (_instance && _instance != this) {
+    if (TheInstance() && TheInstance() != this) {
         engine::Destroy(gameObject());
         return;
     }
-    _instance = this;
+    TheInstance() = this;
 }
 
 void SfxManager::Start() {
@@ -24,7 +29,7 @@ void SfxManager::Start() {
 }
 
 void SfxManager::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    if (TheInstance() == this) TheInstance() = nullptr;
 }
 
 void SfxManager::PlaySFX(int i) {

@@ -17,10 +17,9 @@ namespace game {
 
 class SfxManager : public engine::Behaviour {
 public:
-    // A run that ends without its scene calls (the world is simply dropped)
-    // leaves the pointer behind; the next run starts clean.
-    static void ResetInstance() { _instance = nullptr; }
-    static SfxManager* Instance() { return _instance; }
+    // The first copy made in the run (held in the run state, so a run that
+    // ends without its scene calls is cleaned up by the run state's reset).
+    static SfxManager* Instance();
 
     engine::AudioSource* source = nullptr;  // the effects
     bool isMusicPlaying = false;            // the once-per-run events have gone out
@@ -38,9 +37,6 @@ public:
     // Clip indices the game plays.
     static constexpr int kRaceMusic = 0, kStartMusic = 1, kBonusMusic = 2;
     static constexpr int kMudSfx = 0, kBouquetBumpSfx = 1, kFallSfx = 2;
-
-private:
-    static SfxManager* _instance;
 };
 
 }  // namespace game

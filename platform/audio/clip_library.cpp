@@ -1,8 +1,8 @@
 #include "platform/audio/clip_library.h"
 
+#include "platform/audio/detail/synth.h"
 #include "platform/audio/effects.h"
 #include "platform/audio/music.h"
-#include "platform/audio/synth.h"
 #include "platform/core/debug.h"
 
 namespace engine {

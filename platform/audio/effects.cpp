@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/audio/synth.h"
+#include "platform/audio/detail/synth.h"
 
 namespace engine::effects {
 

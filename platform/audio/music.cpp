@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/audio/synth.h"
+#include "platform/audio/detail/synth.h"
 
 namespace engine::music {
 

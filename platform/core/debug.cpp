@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <sstream>
 
+#include "platform/core/regular_file.h"
+
 namespace engine {
 
 namespace {
 struct LogState {
     std::vector<std::string> lines;
-    std::FILE* file = nullptr;
+    LineFile file;
     bool echo = false;
 };
 LogState& State() {
@@ -20,11 +22,10 @@ LogState& State() {
 void Debug::Log(std::string_view line) {
     LogState& s = State();
     s.lines.emplace_back(line);
-    if (s.file) {
-        std::fwrite(line.data(), 1, line.size(), s.file);
-        std::fputc('\n', s.file);
-        std::fflush(s.file);  // a crash must not eat the last lines
-    }
+    // Unbuffered, one write per line: a crash must not eat the last lines.
+    std::string error;
+    if (!s.file.Append(line, &error) && !error.empty())
+        std::fprintf(stderr, "debug log: %s; keeping the log in memory\n", error.c_str());
     if (s.echo) {
         std::fwrite(line.data(), 1, line.size(), stdout);
         std::fputc('\n', stdout);
@@ -43,13 +44,11 @@ void Debug::Log(float value) {
 const std::vector<std::string>& Debug::Lines() { return State().lines; }
 void Debug::Clear() { State().lines.clear(); }
 
-void Debug::SetFile(const std::string& path) {
+std::string Debug::SetFile(const std::string& path) {
     LogState& s = State();
-    if (s.file) std::fclose(s.file);
-    s.file = nullptr;
-    if (path.empty()) return;
-    s.file = std::fopen(path.c_str(), "wb");
-    if (!s.file) std::fprintf(stderr, "debug log: cannot write %s; keeping the log in memory\n", path.c_str());
+    s.file.Close();
+    if (path.empty()) return {};
+    return s.file.Open(path, /*append=*/false);
 }
 
 void Debug::SetEcho(bool toStdout) { State().echo = toStdout; }

@@ -18,9 +18,11 @@ public:
     static const std::vector<std::string>& Lines();
     static void Clear();  // forget the kept lines (tests)
 
-    // Sinks. An empty path closes the file sink. A file that cannot be opened
-    // leaves the log in memory only (reported once on standard error).
-    static void SetFile(const std::string& path);
+    // Sinks. An empty path closes the file sink. Opening gives empty text or
+    // why the file cannot be used (it is not a regular file, or cannot be
+    // made); the log then stays in memory. A write that fails later (a full
+    // disk) is reported once on standard error and ends the file sink.
+    static std::string SetFile(const std::string& path);
     static void SetEcho(bool toStdout);
 };
 

@@ -1,6 +1,6 @@
 #include "platform/input/input.h"
 
-#include "platform/input/input_frame.h"
+#include "platform/input/detail/input_frame.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
-#include "platform/input/input_frame.h"
-#include "platform/input/script_player.h"
+#include "platform/input/detail/input_frame.h"
+#include "platform/input/detail/script_player.h"
 
 namespace engine {
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/status.h"
 #include "platform/core/vector.h"
 
 namespace engine {
@@ -27,16 +28,12 @@ struct ScriptedGesture {
 struct InputScript {
     std::vector<ScriptedGesture> events;
 
-    struct Result;
     // A malformed script is an error naming the first fault, never a crash.
-    static Result Parse(std::string_view json);
-    static Result Load(const std::string& path);
-};
+    static Result<InputScript> Parse(std::string_view json);
+    // A regular file of at most kMaxBytes.
+    static Result<InputScript> Load(const std::string& path);
 
-struct InputScript::Result {
-    InputScript script;
-    std::string error;  // empty when the script is good
-    bool ok() const { return error.empty(); }
+    static constexpr size_t kMaxBytes = size_t{16} << 20;
 };
 
 }  // namespace engine

@@ -6,9 +6,9 @@
 
 #include "platform/core/mathf.h"
 #include "platform/core/time.h"
-#include "platform/physics/bullet_convert.h"
 #include "platform/physics/controller_collider_hit.h"
-#include "platform/physics/physics_scene.h"
+#include "platform/physics/detail/bullet_convert.h"
+#include "platform/physics/detail/physics_scene.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/game_object.h"
 

@@ -1,7 +1,7 @@
 #include "platform/physics/collider.h"
 
-#include "platform/physics/bullet_convert.h"
-#include "platform/physics/physics_scene.h"
+#include "platform/physics/detail/bullet_convert.h"
+#include "platform/physics/detail/physics_scene.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"

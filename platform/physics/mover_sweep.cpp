@@ -1,6 +1,6 @@
 // The convex sweep the character mover is built on.
 #include "platform/physics/collider.h"
-#include "platform/physics/physics_scene.h"
+#include "platform/physics/detail/physics_scene.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "platform/physics/physics_world.h"
 
 #include "platform/physics/collider.h"
-#include "platform/physics/physics_scene.h"
+#include "platform/physics/detail/physics_scene.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "platform/physics/bullet_convert.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/detail/bullet_convert.h"
+#include "platform/physics/detail/physics_scene.h"
 #include "platform/physics/physics.h"
-#include "platform/physics/physics_scene.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/game_object.h"
 

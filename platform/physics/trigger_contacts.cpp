@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "platform/physics/collider.h"
-#include "platform/physics/physics_scene.h"
+#include "platform/physics/detail/physics_scene.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/render/gl.h"
-#include "platform/render/gpu_layout.h"
+#include "platform/render/detail/gl.h"
+#include "platform/render/detail/gpu_layout.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 #include "platform/core/debug.h"
 #include "platform/core/screen.h"
-#include "platform/render/gl.h"
+#include "platform/render/detail/gl.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/mathf.h"
 #include "platform/core/time.h"
-#include "platform/render/render_registry.h"
+#include "platform/render/detail/render_registry.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {

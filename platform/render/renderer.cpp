@@ -12,15 +12,15 @@
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
-#include "platform/render/gl.h"
-#include "platform/render/gl_program.h"
-#include "platform/render/gpu_layout.h"
+#include "platform/render/detail/gl.h"
+#include "platform/render/detail/gl_program.h"
+#include "platform/render/detail/gpu_layout.h"
+#include "platform/render/detail/render_registry.h"
+#include "platform/render/detail/renderer_impl.h"
+#include "platform/render/detail/shaders.h"
 #include "platform/render/light.h"
-#include "platform/render/render_registry.h"
-#include "platform/render/renderer_impl.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/screenshot.h"
-#include "platform/render/shaders.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 
@@ -155,6 +155,7 @@ void Renderer::ScheduleScreenshot(std::string path, double atSeconds) {
     screenshotPath_ = std::move(path);
     screenshotAt_ = atSeconds;
     screenshotTaken_ = false;
+    screenshotFailed_ = false;
 }
 
 void Renderer::Render() {
@@ -243,6 +244,7 @@ void Renderer::Render() {
         Debug::Log(ok ? "screenshot saved: " + screenshotPath_ : "screenshot failed: " + screenshotPath_);
         screenshotPath_.clear();
         screenshotTaken_ = ok;
+        screenshotFailed_ = !ok;
     }
 }
 

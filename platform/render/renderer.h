@@ -68,6 +68,7 @@ public:
     void ScheduleScreenshot(std::string path, double atSeconds);
     bool screenshotPending() const { return !screenshotPath_.empty(); }
     bool screenshotTaken() const { return screenshotTaken_; }
+    bool screenshotFailed() const { return screenshotFailed_; }  // the picture could not be written
 
     void Render() override;
 
@@ -89,6 +90,7 @@ private:
     std::string screenshotPath_;
     double screenshotAt_ = 0;
     bool screenshotTaken_ = false;
+    bool screenshotFailed_ = false;
 };
 
 }  // namespace engine

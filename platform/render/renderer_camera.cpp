@@ -6,9 +6,9 @@
 #include "platform/core/mathf.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
+#include "platform/render/detail/render_registry.h"
+#include "platform/render/detail/renderer_impl.h"
 #include "platform/render/particle_system.h"
-#include "platform/render/render_registry.h"
-#include "platform/render/renderer_impl.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/core/time.h"
-#include "platform/render/renderer_impl.h"
+#include "platform/render/detail/renderer_impl.h"
 
 namespace engine {
 

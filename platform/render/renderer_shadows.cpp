@@ -6,7 +6,7 @@
 #include "platform/core/quaternion.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
-#include "platform/render/renderer_impl.h"
+#include "platform/render/detail/renderer_impl.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {

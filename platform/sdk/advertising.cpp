@@ -69,11 +69,9 @@ void LoadRemoteValues() {
         Debug::Log("Remote config: " + text.error() + "; every value keeps its default");
         return;
     }
-    auto parsed = JsonValue::Parse(*text);
-    if (!parsed || !parsed->isObject()) {
-        Debug::Log("Remote config: " + path + " is not a JSON object (" +
-                   (parsed ? std::string("another kind of value") : parsed.error()) +
-                   "); every value keeps its default");
+    auto parsed = Advertising::ParseRemoteValues(*text);
+    if (!parsed) {
+        Debug::Log("Remote config: " + path + " " + parsed.error() + "; every value keeps its default");
         return;
     }
     s.remote = std::move(parsed.value());
@@ -165,6 +163,14 @@ void Advertising::RunWhenInitialized(std::function<void()> action) {
 bool Advertising::isInitialized() { return State().initialized; }
 
 void Advertising::SetRemoteConfigFile(std::optional<std::string> path) { State().remoteFile = std::move(path); }
+
+Result<JsonValue> Advertising::ParseRemoteValues(std::string_view text) {
+    auto parsed = JsonValue::Parse(text);
+    if (!parsed || !parsed->isObject())
+        return Result<JsonValue>::Error("is not a JSON object (" +
+                                        (parsed ? std::string("another kind of value") : parsed.error()) + ")");
+    return parsed;
+}
 
 const JsonValue* Advertising::remoteValues() {
     const AdState& s = State();

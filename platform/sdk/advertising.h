@@ -56,6 +56,8 @@ public:
     // initializes. Null until then, or when the file is missing or malformed.
     static void SetRemoteConfigFile(std::optional<std::string> path);
     static const JsonValue* remoteValues();
+    // The reading of that file's text: an object, or why it is not one.
+    static Result<JsonValue> ParseRemoteValues(std::string_view text);
     // For each field whose name is a remote key, the value converted to the
     // field's type; other fields keep what they hold. False when there are no
     // remote values.

@@ -1,8 +1,7 @@
 #include "platform/sdk/event_log.h"
 
-#include <cstdio>
-
 #include "platform/core/debug.h"
+#include "platform/core/regular_file.h"
 #include "platform/core/time.h"
 
 namespace engine {
@@ -10,7 +9,7 @@ namespace engine {
 namespace {
 struct LogState {
     std::vector<std::string> lines;
-    std::FILE* file = nullptr;
+    LineFile file;
 };
 LogState& State() {
     static LogState s;
@@ -25,24 +24,24 @@ void EventLog::Append(const std::string& sdk, const JsonValue& fields) {
     for (const JsonMember& m : fields.members()) line.Set(m.key, m.value);
     std::string text = line.Dump();
     LogState& s = State();
-    if (s.file) {
-        std::fwrite(text.data(), 1, text.size(), s.file);
-        std::fputc('\n', s.file);
-        std::fflush(s.file);  // a crash must not eat the last events
-    }
+    // One unbuffered write per line: a crash must not eat the last events,
+    // nor leave half a line for the next run to glue onto.
+    std::string error;
+    if (!s.file.Append(text, &error) && !error.empty())
+        Debug::Log("Events: " + error + "; no more events are written to the file this run");
     s.lines.push_back(std::move(text));
 }
 
 const std::vector<std::string>& EventLog::Lines() { return State().lines; }
 void EventLog::Clear() { State().lines.clear(); }
 
-void EventLog::SetFile(const std::string& path) {
+std::string EventLog::SetFile(const std::string& path) {
     LogState& s = State();
-    if (s.file) std::fclose(s.file);
-    s.file = nullptr;
-    if (path.empty()) return;
-    s.file = std::fopen(path.c_str(), "ab");
-    if (!s.file) Debug::Log("Events: cannot write " + path + "; keeping events in memory");
+    s.file.Close();
+    if (path.empty()) return {};
+    std::string error = s.file.Open(path, /*append=*/true);
+    if (!error.empty()) Debug::Log("Events: " + error + "; keeping events in memory");
+    return error;
 }
 
 }  // namespace engine

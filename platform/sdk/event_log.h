@@ -18,8 +18,11 @@ public:
 
     static const std::vector<std::string>& Lines();
     static void Clear();  // forget the kept lines (tests)
-    // An empty path closes the file. Lines are appended, each flushed.
-    static void SetFile(const std::string& path);
+    // An empty path closes the file. Lines are appended, each in one write;
+    // a file that ends mid-line gets a line break first. Empty text, or why
+    // the file cannot be used (not a regular file, cannot be made): events
+    // then stay in memory. The first failed write ends the file for the run.
+    static std::string SetFile(const std::string& path);
 
     static constexpr const char* kFileName = "events.jsonl";
 };

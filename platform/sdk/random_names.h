@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/storage/status.h"
+#include "platform/core/status.h"
 
 namespace engine {
 

@@ -10,6 +10,7 @@
 #include "platform/sdk/random_names.h"
 #include "platform/sdk/review.h"
 #include "platform/sdk/social.h"
+#include "platform/sdk/web_links.h"
 #include "platform/storage/data_folder.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ SdkServices::SdkServices(const SdkOptions& options) {
     Consent::SetWindowed(options.windowed);
     ReviewManager::SetWindowed(options.windowed);
     Haptics::AllowDevice(options.windowed);
+    WebLinks::SetWindowed(options.windowed);
     if (!options.namesFile.empty()) {
         if (Status loaded = RandomNames::Load(options.namesFile); !loaded)
             Debug::Log("Random names: " + loaded.error());
@@ -51,6 +53,7 @@ void SdkServices::ResetAll() {
     Consent::Reset();
     ReviewManager::Reset();
     Haptics::Reset();
+    WebLinks::SetWindowed(true);
     EventLog::SetFile("");
     EventLog::Clear();
 }

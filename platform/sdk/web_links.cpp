@@ -47,6 +47,11 @@ WebLinks::Launcher& CurrentLauncher() {
     return launcher;
 }
 
+bool& Windowed() {
+    static bool windowed = true;
+    return windowed;
+}
+
 // Control characters would let an address carry more than an address.
 std::string Printable(const std::string& text) {
     std::string out;
@@ -84,11 +89,17 @@ bool WebLinks::Open(const std::string& url) {
     }
     std::vector<std::string> argv = {"xdg-open", url};
     Launcher& launcher = CurrentLauncher();
+    if (!launcher && !Windowed()) {
+        // A scripted press in a headless run must not start the desktop's opener.
+        Debug::Log("Web link recorded, not opened in a headless run: " + url);
+        return true;
+    }
     bool ok = launcher ? launcher(argv) : SpawnDetached(argv);
     if (!ok) Debug::Log("Web link: cannot start xdg-open for " + url);
     return ok;
 }
 
 void WebLinks::SetLauncher(Launcher launcher) { CurrentLauncher() = std::move(launcher); }
+void WebLinks::SetWindowed(bool windowed) { Windowed() = windowed; }
 
 }  // namespace engine

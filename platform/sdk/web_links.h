@@ -1,6 +1,7 @@
 // Opens a web address in the user's browser. Only http and https addresses
 // are opened, and never through a shell: the address is one argument of
-// `xdg-open`. Anything else is refused with a log line.
+// `xdg-open`. Anything else is refused with a log line. A headless run opens
+// nothing: it records the address in the debug log instead.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,9 @@ public:
     static bool IsOpenable(const std::string& url);
     // Empty restores the real launcher (posix_spawnp of xdg-open).
     static void SetLauncher(Launcher launcher);
+    // Off in headless runs: an address that would open is only recorded,
+    // unless a launcher has been set (tests).
+    static void SetWindowed(bool windowed);
 };
 
 }  // namespace engine

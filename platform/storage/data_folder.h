@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/storage/status.h"
+#include "platform/core/status.h"
 
 namespace engine {
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/core/regular_file.h"
 #include "platform/storage/storage_sync.h"
 
 namespace engine {
@@ -66,9 +67,15 @@ bool Files::Exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-Result<std::string> Files::ReadAllText(const std::string& path) {
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) return Result<std::string>::Error(Describe("cannot open", path, errno));
+bool Files::IsSpecial(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+Result<std::string> Files::ReadAllText(const std::string& path, size_t maxBytes) {
+    std::string error;
+    Descriptor fd(OpenRegularFile(path, O_RDONLY, error));
+    if (fd.get() < 0) return Result<std::string>::Error(error);
     std::string text;
     std::vector<char> buffer(1 << 16);
     for (;;) {
@@ -78,6 +85,8 @@ Result<std::string> Files::ReadAllText(const std::string& path) {
             return Result<std::string>::Error(Describe("cannot read", path, errno));
         }
         if (n == 0) break;
+        if (text.size() + static_cast<size_t>(n) > maxBytes)
+            return Result<std::string>::Error(path + " is larger than " + std::to_string(maxBytes) + " bytes");
         text.append(buffer.data(), static_cast<size_t>(n));
     }
     return text;

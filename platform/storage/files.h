@@ -3,19 +3,25 @@
 // new one, never a torn or empty file.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "platform/storage/status.h"
+#include "platform/core/status.h"
 
 namespace engine {
 
 class Files {
 public:
-    static bool Exists(const std::string& path);  // a regular file is there
+    static bool Exists(const std::string& path);     // a regular file is there
+    static bool IsSpecial(const std::string& path);  // something else is there: a FIFO, a device, a folder
     // The whole content, byte for byte. A missing file is an error too; call
-    // Exists first when missing means "nothing stored yet".
-    static Result<std::string> ReadAllText(const std::string& path);
+    // Exists first when missing means "nothing stored yet". Only a regular
+    // file is read (a FIFO would block, a device never end), and only up to
+    // `maxBytes`: more is an error.
+    static Result<std::string> ReadAllText(const std::string& path, size_t maxBytes = kMaxReadBytes);
+
+    static constexpr size_t kMaxReadBytes = size_t{64} << 20;
     // UTF-8 as given, no byte-order mark added. Written to a temporary file in
     // the same folder, flushed to disk, renamed over the target, and the
     // folder flushed so the rename itself survives a power cut.

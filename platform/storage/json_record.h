@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "platform/storage/json_value.h"
-#include "platform/storage/status.h"
+#include "platform/core/status.h"
 
 namespace engine {
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 namespace engine {
 
@@ -20,54 +21,99 @@ const std::string& EmptyString() {
     return empty;
 }
 
-bool ConvertFrom(const Json& in, JsonValue& out, int depth) {
-    if (depth > JsonValue::kMaxDepth) return false;
-    switch (in.type()) {
-        case Json::value_t::null:
-            out = JsonValue();
-            return true;
-        case Json::value_t::boolean:
-            out = JsonValue(in.get<bool>());
-            return true;
-        case Json::value_t::number_integer:
-            out = JsonValue(in.get<int64_t>());
-            return true;
-        case Json::value_t::number_unsigned: {
-            uint64_t u = in.get<uint64_t>();
-            if (u <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
-                out = JsonValue(static_cast<int64_t>(u));
-            else
-                out = JsonValue(static_cast<double>(u));
-            return true;
-        }
-        case Json::value_t::number_float:
-            out = JsonValue(in.get<double>());
-            return true;
-        case Json::value_t::string:
-            out = JsonValue(in.get_ref<const std::string&>());
-            return true;
-        case Json::value_t::array: {
-            out = JsonValue::Array();
-            for (const Json& item : in) {
-                JsonValue v;
-                if (!ConvertFrom(item, v, depth + 1)) return false;
-                out.Append(std::move(v));
-            }
-            return true;
-        }
-        case Json::value_t::object: {
-            out = JsonValue::Object();
-            for (auto it = in.begin(); it != in.end(); ++it) {
-                JsonValue v;
-                if (!ConvertFrom(it.value(), v, depth + 1)) return false;
-                out.Set(it.key(), std::move(v));
-            }
-            return true;
-        }
-        default:  // binary values and the parser's discarded marker never reach here
-            return false;
+// The parser's messages start with a bracketed exception id that means
+// nothing to whoever reads the log.
+std::string Readable(const char* what) {
+    std::string message = what;
+    if (!message.empty() && message[0] == '[') {
+        auto close = message.find("] ");
+        if (close != std::string::npos) message.erase(0, close + 2);
     }
+    return "malformed JSON: " + message;
 }
+
+}  // namespace
+
+// Builds our document straight from the parser's events, with no parser
+// tree in between: nlohmann's own parse loop keeps its stack on the heap,
+// so nesting is bounded here, as the containers open, before anything
+// deep is built (a parser tree would be copied and destroyed recursively).
+// Each open object keeps an index of its keys, so a member named twice
+// replaces the first in place (as before) without a scan per member.
+
+class JsonBuilder : public nlohmann::json_sax<Json> {
+public:
+    JsonValue root;
+    std::string error;
+
+    bool null() override { return Add(JsonValue()); }
+    bool boolean(bool b) override { return Add(JsonValue(b)); }
+    bool number_integer(number_integer_t i) override { return Add(JsonValue(static_cast<int64_t>(i))); }
+    bool number_unsigned(number_unsigned_t u) override {
+        if (u <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+            return Add(JsonValue(static_cast<int64_t>(u)));
+        return Add(JsonValue(static_cast<double>(u)));
+    }
+    bool number_float(number_float_t d, const string_t&) override { return Add(JsonValue(static_cast<double>(d))); }
+    bool string(string_t& s) override { return Add(JsonValue(std::move(s))); }
+    bool binary(binary_t&) override { return Fail("malformed JSON: binary values are not JSON text"); }
+    bool start_object(std::size_t) override { return Open(JsonValue::Object()); }
+    bool key(string_t& k) override {
+        open_.back().key = std::move(k);
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(JsonValue::Array()); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        return Fail(Readable(e.what()));
+    }
+
+private:
+    struct Open_ {
+        JsonValue value;
+        std::string key;                                   // of the member being read
+        std::unordered_map<std::string, size_t> members;  // key → position
+    };
+
+    bool Fail(std::string why) {
+        if (error.empty()) error = std::move(why);
+        return false;
+    }
+    bool Open(JsonValue container) {
+        // The new container sits at depth open_.size(); the root is depth 0.
+        if (static_cast<int>(open_.size()) > JsonValue::kMaxDepth)
+            return Fail("malformed JSON: nested deeper than " + std::to_string(JsonValue::kMaxDepth) + " levels");
+        open_.push_back({std::move(container), {}, {}});
+        return true;
+    }
+    bool Close() {
+        JsonValue done = std::move(open_.back().value);
+        open_.pop_back();
+        return Add(std::move(done));
+    }
+    bool Add(JsonValue v) {
+        if (open_.empty()) {
+            root = std::move(v);
+            return true;
+        }
+        Open_& top = open_.back();
+        if (top.value.isArray()) {
+            top.value.Append(std::move(v));
+            return true;
+        }
+        auto [at, fresh] = top.members.try_emplace(top.key, top.value.members().size());
+        if (fresh)
+            top.value.AppendMember(std::move(top.key), std::move(v));
+        else
+            top.value.ReplaceMember(at->second, std::move(v));
+        return true;
+    }
+
+    std::vector<Open_> open_;
+};
+
+namespace {
 
 Json ConvertTo(const JsonValue& in) {
     switch (in.kind()) {
@@ -93,17 +139,6 @@ Json ConvertTo(const JsonValue& in) {
         }
     }
     return nullptr;
-}
-
-// The parser's messages start with a bracketed exception id that means
-// nothing to whoever reads the log.
-std::string Readable(const char* what) {
-    std::string message = what;
-    if (!message.empty() && message[0] == '[') {
-        auto close = message.find("] ");
-        if (close != std::string::npos) message.erase(0, close + 2);
-    }
-    return "malformed JSON: " + message;
 }
 
 template <class T>
@@ -308,17 +343,22 @@ bool JsonValue::ToText(std::string& out) const {
 std::string JsonValue::Dump() const { return ConvertTo(*this).dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 Result<JsonValue> JsonValue::Parse(std::string_view text) {
-    Json parsed;
+    JsonBuilder builder;
+    bool ok = false;
     try {
-        parsed = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
+        ok = Json::sax_parse(text.begin(), text.end(), &builder);
+    } catch (const Json::exception& e) {  // the parser reports through parse_error; this is a safety net
         return Result<JsonValue>::Error(Readable(e.what()));
     }
-    JsonValue out;
-    if (!ConvertFrom(parsed, out, 0))
-        return Result<JsonValue>::Error("malformed JSON: nested deeper than " + std::to_string(kMaxDepth) + " levels");
-    return out;
+    if (!ok) return Result<JsonValue>::Error(builder.error.empty() ? "malformed JSON" : builder.error);
+    return std::move(builder.root);
 }
+
+void JsonValue::AppendMember(std::string key, JsonValue value) {
+    members_.push_back({std::move(key), std::move(value)});
+}
+
+void JsonValue::ReplaceMember(size_t index, JsonValue value) { members_[index].value = std::move(value); }
 
 bool JsonValue::operator==(const JsonValue& other) const {
     if (kind_ != other.kind_) return false;

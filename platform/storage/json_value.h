@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/storage/status.h"
+#include "platform/core/status.h"
 
 namespace engine {
 
@@ -68,8 +68,10 @@ public:
     // Compact text: no spaces, no line breaks. Invalid UTF-8 in texts is
     // replaced by U+FFFD rather than failing the whole write.
     std::string Dump() const;
-    // The whole text must be one JSON document. Deeply nested input is
-    // refused rather than risking the stack.
+    // The whole text must be one JSON document. Nesting deeper than
+    // kMaxDepth is refused while parsing, before it is built, so no input
+    // can exhaust the stack; the work is linear in the text, however many
+    // members an object has.
     static Result<JsonValue> Parse(std::string_view text);
 
     static constexpr int kMaxDepth = 200;
@@ -77,6 +79,11 @@ public:
     bool operator==(const JsonValue& other) const;
 
 private:
+    friend class JsonBuilder;
+    // For the parser, which keeps its own index of an object's keys.
+    void AppendMember(std::string key, JsonValue value);
+    void ReplaceMember(size_t index, JsonValue value);
+
     Kind kind_ = Kind::Null;
     bool bool_ = false;
     int64_t int_ = 0;

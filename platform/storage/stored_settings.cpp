@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <limits>
+#include <vector>
 
 #include "platform/core/debug.h"
 #include "platform/storage/storage_sync.h"
@@ -34,18 +37,30 @@ constexpr const char* kSetup =
     "PRAGMA synchronous=FULL;"
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);";
 
+// This SQLite is built to read names that begin with "file:" as URIs, whose
+// query can point the store elsewhere. An absolute path never begins so, and
+// SQLite takes it as a plain file name whatever else it contains.
+std::string AbsolutePath(const std::string& file) {
+    if (file.empty() || file[0] == '/') return file;
+    std::vector<char> cwd(4096);
+    if (!::getcwd(cwd.data(), cwd.size())) return "./" + file;
+    return std::string(cwd.data()) + "/" + file;
+}
+
 }  // namespace
 
 StoredSettings::StoredSettings() = default;
 
 StoredSettings::StoredSettings(const std::string& file) : file_(file) {
-    auto db = std::make_unique<Database>();
-    // No URI parsing: the path is a plain file name whatever it contains.
-    int rc = sqlite3_open_v2(file.c_str(), &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_ = std::make_unique<Database>();
+    int rc = sqlite3_open_v2(AbsolutePath(file).c_str(), &db_->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
     if (rc != SQLITE_OK) {
-        Fallback(db->Error());
+        openError_ = db_->Error();
+        Fallback(openError_);
         return;
     }
+    Database* db = db_.get();
     sqlite3_busy_timeout(db->handle, 2000);
     // Defensive mode refuses writes that could damage a database file whose
     // structure is broken, so an unreadable store is left as it was.
@@ -63,15 +78,15 @@ StoredSettings::StoredSettings(const std::string& file) : file_(file) {
         Fallback(db->Error());
         return;
     }
-    db_ = db.release();
     LoadAll();
 }
 
-StoredSettings::~StoredSettings() { delete db_; }
+// Closing the file with a batch open rolls its writes back: the file keeps
+// what the last finished batch left.
+StoredSettings::~StoredSettings() = default;
 
 void StoredSettings::Fallback(const std::string& why) {
-    delete db_;
-    db_ = nullptr;
+    db_.reset();  // rolls back an open batch: its writes reach the file all or none
     Debug::Log("Stored settings: cannot use " + file_ + " (" + why + "); keeping settings in memory for this run");
 }
 
@@ -104,6 +119,28 @@ void StoredSettings::LoadAll() {
         Fallback(db_->Error());
     }
 }
+
+bool StoredSettings::Execute(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_->handle, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    std::string why = message ? message : db_->Error();
+    sqlite3_free(message);
+    Fallback(why);
+    return false;
+}
+
+void StoredSettings::BeginBatch() {
+    // IMMEDIATE takes the write lock now, so the batch never fails halfway
+    // for want of it.
+    if (batchDepth_++ == 0 && db_) Execute("BEGIN IMMEDIATE");
+}
+
+void StoredSettings::EndBatch() {
+    if (--batchDepth_ == 0 && db_) Execute("COMMIT");
+}
+
+StoredSettings::Batch::Batch(StoredSettings& store) : store_(store) { store_.BeginBatch(); }
+StoredSettings::Batch::~Batch() { store_.EndBatch(); }
 
 void StoredSettings::Store(const std::string& key, const Value& value) {
     values_[key] = value;
@@ -164,6 +201,11 @@ std::unique_ptr<StoredSettings>& SharedStore() {
 }  // namespace
 
 StoredSettings& StoredSettings::Shared() { return *SharedStore(); }
-void StoredSettings::OpenShared(const std::string& file) { SharedStore() = std::make_unique<StoredSettings>(file); }
+Status StoredSettings::OpenShared(const std::string& file) {
+    SharedStore() = std::make_unique<StoredSettings>(file);
+    const std::string& error = SharedStore()->openError();
+    if (!error.empty()) return Status::Error("cannot open the stored settings " + file + ": " + error);
+    return Status::Ok();
+}
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 // The stored settings: a persistent key-value store of integers and texts
 // under text keys (`prefs.sqlite3` in the data folder). Every write is on disk
-// before the call returns. A store that cannot be opened or written keeps
-// working in memory for the rest of the run and never deletes the file.
+// before the call returns, or, inside a batch, when the batch ends: the
+// writes of one batch reach the file together or not at all. A store that
+// cannot be read or written keeps working in memory for the rest of the run
+// and never deletes the file.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +12,15 @@
 #include <string>
 #include <variant>
 
+#include "platform/core/status.h"
+
 namespace engine {
 
 class StoredSettings {
 public:
     // Opens (or creates) the store file. Never fails: an unusable file
-    // leaves a store that lives in memory only, with one line in the log.
+    // leaves a store that lives in memory only, with one line in the log;
+    // openError() says whether SQLite could not open the file at all.
     explicit StoredSettings(const std::string& file);
     // A store that lives in memory only, with no log line (tests, tools).
     StoredSettings();
@@ -33,11 +38,30 @@ public:
 
     // Whether writes still reach the file.
     bool persistent() const { return db_ != nullptr; }
+    // Empty unless the file could not be opened or created at all (a path
+    // SQLite cannot use); a file that opens but is unusable is not this.
+    const std::string& openError() const { return openError_; }
 
-    // The game's store, shared by every scene. In memory until Open is
-    // called with the data folder's file.
+    // The writes made while a Batch lives are one transaction: a kill or a
+    // power cut keeps all of them or none. Batches nest; the outermost one
+    // commits when it ends. Reads see each write at once, as outside a batch.
+    class Batch {
+    public:
+        explicit Batch(StoredSettings& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        StoredSettings& store_;
+    };
+
+    // The game's store, shared by every scene. In memory until OpenShared
+    // is called with the data folder's file; an error when SQLite cannot
+    // open that file (the store then works in memory, and the game refuses
+    // to run on it).
     static StoredSettings& Shared();
-    static void OpenShared(const std::string& file);
+    static Status OpenShared(const std::string& file);
 
     static constexpr const char* kFileName = "prefs.sqlite3";
 
@@ -51,10 +75,15 @@ private:
     void LoadAll();
     void Store(const std::string& key, const Value& value);
     void Fallback(const std::string& why);
+    bool Execute(const char* sql);
+    void BeginBatch();
+    void EndBatch();
 
     std::map<std::string, Value> values_;  // the truth for reads
     std::string file_;
-    Database* db_ = nullptr;
+    std::string openError_;
+    std::unique_ptr<Database> db_;
+    int batchDepth_ = 0;  // open batches; a transaction is open while above 0 and db_ is set
 };
 
 }  // namespace engine

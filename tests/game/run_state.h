@@ -1,12 +1,15 @@
-// The app state as at start: the run's level values, the services' single
-// instances, the clocks, the stored settings, the SDKs and the logs. A world
-// is dropped without its objects' calls, so whatever single instances its
-// objects set are let go of here. Shared by the game tests and the level
-// fuzzer; no test framework in it.
+// The app state as at start (game/app/app_start.h): the game's run state, the
+// clocks, the physics settings, the stored settings, the SDKs and the logs.
+// A world is dropped without its objects' calls, so whatever single
+// instances its objects set are let go of here too. Shared by the game tests
+// and the level fuzzer; no test framework in it.
 #pragma once
 
+#include "game/app/app_start.h"
+// What the game tests read of that state.
+#include "game/common/level_result.h"
+#include "game/common/run_state.h"
 #include "game/flow/level_controller.h"
-#include "game/flow/level_result.h"
 #include "game/flow/main_controller.h"
 #include "game/scenes/game_operations.h"
 #include "game/services/config_debug.h"
@@ -19,18 +22,6 @@
 
 namespace game::testing {
 
-inline void ResetRunState() {
-    LevelController::ResetLevelValues();
-    MainController::levelCount = 0;
-    SfxManager::ResetInstance();
-    ConfigDebug::ResetInstance();
-    SdkFirstInit::ResetInstance();
-    LevelResults().Clear();
-    engine::Time::Reset();
-    engine::SdkServices::ResetAll();
-    engine::Debug::Clear();
-    engine::StoredSettings::Shared().DeleteAll();
-    RegisterGameOperations();
-}
+inline void ResetRunState() { ResetToAppStart(); }
 
 }  // namespace game::testing

@@ -1,11 +1,14 @@
 // Whole runs of the real program headless, from a fresh data folder: what
 // it prints, logs, stores and reports, and how it ends.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -43,6 +46,7 @@ struct ScenarioTest : ::testing::Test {
             std::freopen(out.c_str(), "w", stdout);
             std::freopen(err.c_str(), "w", stderr);
             if (!contentDir.empty()) setenv("ALTAR_CONTENT_DIR", contentDir.c_str(), 1);
+            alarm(900);  // a run that hangs is killed (the alarm outlives exec) and fails its test
             std::vector<char*> argv{const_cast<char*>(ALTAR_DASH_BINARY)};
             for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
@@ -248,8 +252,69 @@ TEST_F(ScenarioTest, AnInvalidLevelFileStopsTheGameWithOneLine) {
     EXPECT_EQ(r.err, "altar-dash: " + path + ": track[0].model: unknown track piece 'Trampoline'\n");
 }
 
+// What the game must read or append to is a regular file: a FIFO or a
+// device in its place ends the start with one line instead of a hang, and so
+// do a store SQLite cannot open and a screenshot that cannot be written.
+TEST_F(ScenarioTest, FilesTheGameCannotUseEndTheRunWithOneLine) {
+    struct Case {
+        const char* name;
+        std::function<std::vector<std::string>()> setUp;  // the run's extra options
+        const char* says;
+    };
+    auto fifo = [&](const fs::path& at) {
+        fs::create_directories(at.parent_path());
+        EXPECT_EQ(mkfifo(at.c_str(), 0644), 0);
+    };
+    Case cases[] = {
+        {"events on a FIFO", [&] { fifo(data / "events.jsonl"); return std::vector<std::string>{}; },
+         "events.jsonl is not a regular file"},
+        {"debug log on a FIFO", [&] { fifo(data / "debug.log"); return std::vector<std::string>{}; },
+         "debug.log is not a regular file"},
+        {"input script on a FIFO",
+         [&] {
+             fifo(root / "script.json");
+             return std::vector<std::string>{"--input", (root / "script.json").string()};
+         },
+         "script.json is not a regular file"},
+        {"input script from a device", [&] { return std::vector<std::string>{"--input", "/dev/zero"}; },
+         "/dev/zero is not a regular file"},
+        {"remote values on a FIFO", [&] { fifo(data / "remote_config.json"); return std::vector<std::string>{}; },
+         "remote_config.json is not a regular file"},
+        {"a store SQLite cannot open",
+         [&] {
+             fs::path deep = root;
+             while (deep.string().size() < 600) deep /= std::string(60, 'd');
+             data = deep;
+             return std::vector<std::string>{};
+         },
+         "cannot open the stored settings"},
+        {"a screenshot that cannot be written",
+         [&] { return std::vector<std::string>{"--screenshot", (root / "no/such/folder/shot.png").string()}; },
+         "cannot write the screenshot"},
+    };
+    const fs::path base = data;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root / "data");
+        fs::remove(root / "script.json");
+        data = base;
+        std::vector<std::string> args = c.setUp();
+        std::vector<std::string> all = {"--headless", "--data-dir", data.string(), "--frames", "3"};
+        all.insert(all.end(), args.begin(), args.end());
+        Outcome r = Start(all);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    data = base;
+}
+
 TEST_F(ScenarioTest, BadOptionsGiveUsageAndStatusTwo) {
-    for (std::vector<std::string> args : {std::vector<std::string>{"--levels", "0"}, {"--bogus"}, {"--ads", "maybe"}}) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--levels", "0"},
+                                          {"--bogus"},
+                                          {"--ads", "maybe"},
+                                          {"--seconds", "1.7e17"},
+                                          {"--at", "1e300"}}) {
         Outcome r = Start(args);
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_NE(r.err.find("--autopilot"), std::string::npos) << "usage follows the error";

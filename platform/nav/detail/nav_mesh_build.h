@@ -25,6 +25,7 @@ struct NavGeometry {
 
     void Add(const TriangleMesh& mesh, const Transform& where, bool walkable);
     bool empty() const { return walkableTriangles.empty(); }
+    int vertexCount() const { return static_cast<int>(vertices.size() / 3); }
 };
 
 struct NavMeshDeleter {

@@ -7,6 +7,7 @@
 #include "game/camera/look_at.h"
 #include "game/camera/player_camera_target.h"
 #include "game/camera/simple_follow_cam.h"
+#include "game/common/run_state.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/touch_down.h"
 #include "platform/core/time.h"
@@ -20,11 +21,11 @@ using namespace engine;
 struct CameraTest : ::testing::Test {
     CameraTest() {
         Time::Reset();
-        LevelController::ResetLevelValues();
+        RunState::Reset();
     }
     ~CameraTest() override {
         Time::Reset();
-        LevelController::ResetLevelValues();
+        RunState::Reset();
     }
 
     World world;

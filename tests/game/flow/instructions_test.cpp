@@ -1,6 +1,6 @@
 // The one-time instructions: the first one stops the game until OK, the
 // others are only noted, and met ones stay hidden.
-#include "game/flow/ui_controller.h"
+#include "game/common/ui_controller.h"
 #include "game/scenes/level_scene.h"
 #include "tests/game/level_fixture.h"
 

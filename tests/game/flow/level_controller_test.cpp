@@ -141,6 +141,21 @@ TEST_F(LevelSceneTest, CompletingANormalLevel) {
     EXPECT_LT(at("\"action\":\"complete\""), at("level_completed"));
 }
 
+// Stored counters at the top of their range stay there: one more level or
+// one more reward must not wrap them negative.
+TEST_F(LevelSceneTest, CountersAtTheTopStayThereAfterALevel) {
+    constexpr int kTop = 2147483647;
+    auto& settings = engine::StoredSettings::Shared();
+    settings.SetInt("diamondCount", kTop - 5);
+    Enter(kTop, kTop);
+    lc()->CompleteLevelSetup();
+    EXPECT_EQ(LC::levelIndex, kTop);
+    EXPECT_EQ(LC::currentLevelIndex, kTop);
+    EXPECT_EQ(settings.GetInt("LevelIndex"), kTop);
+    EXPECT_EQ(settings.GetInt("CurrentLevelIndex"), kTop);
+    EXPECT_EQ(settings.GetInt("diamondCount"), kTop);  // the reward (40) does not fit: the wallet is full
+}
+
 TEST_F(LevelSceneTest, CompletingABonusLevel) {
     Enter(5, 5, "\"isBonusLevel\":true,");
     LC::loadBonusLevel = true;

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "game/finale/groom.h"
-#include "game/finale/level_end_kiss.h"
 #include "game/flow/level.h"
 #include "game/flow/main_controller.h"
 #include "game/runners/character_controller_ai.h"
 #include "game/runners/controller_ai.h"
+#include "game/runners/level_end_kiss.h"
 #include "game/runners/navmesh_point.h"
 #include "game/runners/point.h"
 #include "game/runners/wandering_ai.h"

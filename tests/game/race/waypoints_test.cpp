@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "game/flow/operation_registry.h"
+#include "game/common/operation_registry.h"
 #include "platform/sdk/random_names.h"
 #include "tests/game/race/race_fixture.h"
 

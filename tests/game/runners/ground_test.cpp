@@ -1,5 +1,5 @@
 #include "game/camera/simple_follow_cam.h"
-#include "game/flow/show.h"
+#include "game/common/show.h"
 #include "game/flow/standings.h"
 #include "platform/ui/text.h"
 #include "tests/game/runners/runner_fixture.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "game/flow/operation_registry.h"
+#include "game/common/operation_registry.h"
 #include "tests/game/runners/runner_fixture.h"
 
 namespace game::testing {

@@ -8,10 +8,11 @@
 
 #include <string>
 
+#include "game/app/app_start.h"
 #include "game/art/anim/animator_controllers.h"
+#include "game/common/level_result.h"
+#include "game/common/ui_controller.h"
 #include "game/flow/level_controller.h"
-#include "game/flow/level_result.h"
-#include "game/flow/ui_controller.h"
 #include "game/runners/controller_player.h"
 #include "game/runners/ground_detection.h"
 #include "game/scenes/game_operations.h"
@@ -36,20 +37,7 @@ namespace game::testing {
 
 using namespace engine;
 
-inline void ResetRunnerState() {
-    LevelController::ResetLevelValues();
-    SfxManager::ResetInstance();
-    ConfigDebug::ResetInstance();
-    SdkFirstInit::ResetInstance();
-    LevelResults().Clear();
-    Time::Reset();
-    Physics::ResetSettings();
-    SdkServices::ResetAll();
-    Haptics::Reset();
-    Debug::Clear();
-    StoredSettings::Shared().DeleteAll();
-    RegisterGameOperations();
-}
+inline void ResetRunnerState() { ResetToAppStart(); }
 
 struct RunnerTest : ::testing::Test {
     RunnerTest() {

@@ -1,7 +1,7 @@
 // The settings panel: the switches' stored state, sound through the global
 // listener volume, vibration through the level's haptics component, the
 // privacy button and the link buttons.
-#include "game/flow/ui_controller.h"
+#include "game/common/ui_controller.h"
 #include "game/scenes/level_scene.h"
 #include "game/settings/settings_controller.h"
 #include "platform/audio/audio_listener.h"

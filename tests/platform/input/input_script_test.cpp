@@ -10,8 +10,8 @@ TEST(InputScript, ReadsEveryGesture) {
     auto r = InputScript::Parse(R"({"events":[{"at":0.5,"tap":[0.5,0.8]},
         {"at":3,"drag":{"from":[0.5,0.7],"to":[0.3,0.7],"seconds":0.4}},
         {"at":4,"hold":{"at":[0.5,0.7],"seconds":2}}, {"at":9,"press":"StartButton"}]})");
-    ASSERT_TRUE(r.ok()) << r.error;
-    const auto& e = r.script.events;
+    ASSERT_TRUE(r.ok()) << r.error();
+    const auto& e = r->events;
     ASSERT_EQ(e.size(), 4u);
     EXPECT_EQ(e[0].kind, ScriptedGesture::Kind::Tap);
     EXPECT_DOUBLE_EQ(e[0].at, 0.5);
@@ -28,7 +28,7 @@ TEST(InputScript, ReadsEveryGesture) {
 TEST(InputScript, AnEmptyListIsAScriptWithNothingToDo) {
     auto r = InputScript::Parse(R"({"events":[]})");
     EXPECT_TRUE(r.ok());
-    EXPECT_TRUE(r.script.events.empty());
+    EXPECT_TRUE(r->events.empty());
 }
 
 struct Malformed {
@@ -41,8 +41,7 @@ class MalformedScript : public testing::TestWithParam<Malformed> {};
 TEST_P(MalformedScript, IsAnErrorWithNoEvents) {
     auto r = InputScript::Parse(GetParam().json);
     EXPECT_FALSE(r.ok());
-    EXPECT_EQ(r.error.rfind("input script: ", 0), 0u) << r.error;
-    EXPECT_TRUE(r.script.events.empty());
+    EXPECT_EQ(r.error().rfind("input script: ", 0), 0u) << r.error();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,13 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InputScript, TheErrorNamesTheEvent) {
     auto r = InputScript::Parse(R"({"events":[{"at":1,"tap":[0,0]},{"at":2,"hold":{"at":[0,0]}}]})");
-    EXPECT_EQ(r.error, "input script: event 1 \"hold\" needs \"seconds\" as a number");
+    EXPECT_EQ(r.error(), "input script: event 1 \"hold\" needs \"seconds\" as a number");
 }
 
 TEST(InputScript, AMissingFileIsAnError) {
     auto r = InputScript::Load("/nonexistent/input-script.json");
     EXPECT_FALSE(r.ok());
-    EXPECT_NE(r.error.find("/nonexistent/input-script.json"), std::string::npos);
+    EXPECT_NE(r.error().find("/nonexistent/input-script.json"), std::string::npos);
 }
 
 TEST(InputScript, DeepNestingIsAnErrorNotACrash) {

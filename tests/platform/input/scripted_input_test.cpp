@@ -11,8 +11,8 @@ namespace {
 
 InputScript Script(const char* json) {
     auto r = InputScript::Parse(json);
-    EXPECT_TRUE(r.ok()) << r.error;
-    return r.script;
+    EXPECT_TRUE(r.ok()) << r.error();
+    return *r;
 }
 
 TEST_F(InputFixture, AScriptedDragMovesLikeAFinger) {

@@ -159,3 +159,17 @@ TEST_F(ServicesTest, OnlyHttpAndHttpsAddressesReachTheLauncherAsOneArgument) {
     }
     WebLinks::SetLauncher(nullptr);
 }
+
+TEST_F(ServicesTest, AHeadlessRunRecordsALinkAndOpensNothing) {
+    WebLinks::SetLauncher(nullptr);  // the real opener, were it reached
+    WebLinks::SetWindowed(false);
+    Debug::Clear();
+    EXPECT_TRUE(WebLinks::Open("https://example.com/privacy"));
+    ASSERT_EQ(Debug::Lines().size(), 1u);
+    EXPECT_EQ(Debug::Lines()[0], "Web link recorded, not opened in a headless run: https://example.com/privacy");
+    Debug::Clear();
+    EXPECT_FALSE(WebLinks::Open("file:///etc/passwd"));  // refused as before
+    ASSERT_EQ(Debug::Lines().size(), 1u);
+    EXPECT_NE(Debug::Lines()[0].find("refused"), std::string::npos);
+    WebLinks::SetWindowed(true);
+}

@@ -201,3 +201,59 @@ TEST(JsonRecord, AValueThatCannotStandForItsFieldLeavesTheField) {
         EXPECT_EQ(item.isBought, c.expectBought);
     }
 }
+
+// Nesting is bounded while parsing: 201 nested containers (depths 0 to 200)
+// are a document, one more is refused whatever follows it, closed or not.
+TEST(JsonValue, NestingPastTheLimitIsRefusedWhileParsing) {
+    auto nested = [](int depth, const char* open, const char* close, bool closed) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += open;
+        if (closed) {
+            if (text.back() == ':') text += "0";  // the innermost member's value
+            for (int i = 0; i < depth; ++i) text += close;
+        }
+        return text;
+    };
+    const int limit = JsonValue::kMaxDepth + 1;
+    struct Case {
+        std::string text;
+        bool ok;
+    } cases[] = {
+        {nested(limit, "[", "]", true), true},
+        {nested(limit, "{\"a\":", "}", true), true},
+        {nested(limit + 1, "[", "]", true), false},
+        {nested(limit + 1, "{\"a\":", "}", true), false},
+        {nested(1000000, "[", "]", false), false},  // 1 MB of openers: refused at the limit, never built
+        {nested(300000, "{\"k\":[", "]}", true), false},
+        {nested(limit, "{\"k\":[", "]}", true), false},  // objects and arrays count alike
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 12) + "… " + std::to_string(c.text.size()) + " bytes");
+        auto parsed = JsonValue::Parse(c.text);
+        EXPECT_EQ(parsed.ok(), c.ok);
+        if (!c.ok) {
+            EXPECT_NE(parsed.error().find("nested deeper than 200 levels"), std::string::npos) << parsed.error();
+        }
+    }
+    auto deepest = JsonValue::Parse(nested(limit, "[", "]", true));
+    ASSERT_TRUE(deepest.ok());
+    EXPECT_EQ(deepest->Dump(), nested(limit, "[", "]", true));
+}
+
+// A member named twice keeps its first place and its last value; an object
+// of many members is read member by member, with no scan per member.
+TEST(JsonValue, MembersKeepTheirOrderAndALaterDuplicateReplacesTheEarlier) {
+    auto parsed = JsonValue::Parse(R"({"b":1,"a":{"x":1,"x":[2]},"b":3,"c":null})");
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    EXPECT_EQ(parsed->Dump(), R"({"b":3,"a":{"x":[2]},"c":null})");
+
+    std::string many = "{";
+    const int n = 100000;
+    for (int i = 0; i < n; ++i) many += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    many += ",\"k5\":-5}";
+    auto big = JsonValue::Parse(many);
+    ASSERT_TRUE(big.ok()) << big.error();
+    ASSERT_EQ(big->members().size(), static_cast<size_t>(n));
+    EXPECT_EQ(big->members()[5].value.intValue(), -5);
+    EXPECT_EQ(big->members()[n - 1].key, "k" + std::to_string(n - 1));
+}

@@ -1,10 +1,8 @@
-#include "game/finale/level_end_kiss.h"
+#include "game/runners/level_end_kiss.h"
 
-#include "game/flow/level.h"
-#include "game/flow/level_controller.h"
-#include "game/flow/show.h"
+#include "game/common/level_context.h"
+#include "game/common/show.h"
 #include "game/runners/controller.h"
-#include "game/runners/controller_player.h"
 #include "platform/anim/animator.h"
 #include "platform/core/quaternion.h"
 #include "platform/core/time.h"
@@ -20,9 +18,7 @@ void LevelEndKiss::ActivateKiss() {
 }
 
 void LevelEndKiss::ActivateCry() {
-    if (controller && controller->controllerId == 0 && controller->levelController &&
-        controller->levelController->currentL)
-        controller->levelController->currentL->LevelEnd();
+    if (controller && !controller->IsRival() && controller->levelController) controller->levelController->LevelEnd();
     cry = true;
 }
 
@@ -32,18 +28,17 @@ void LevelEndKiss::Update() {
 }
 
 void LevelEndKiss::WalkToKiss() {
-    LevelController* lc = controller ? controller->levelController : nullptr;
-    if (!lc || !lc->currentL || !lc->currentL->kissPoint) return;
+    LevelContext* lc = controller ? controller->levelController : nullptr;
+    engine::GameObject* kissPoint = lc ? lc->KissPointObject() : nullptr;
+    if (!kissPoint) return;
     engine::Transform* t = controller->transform();
-    engine::Transform* kiss = lc->currentL->kissPoint->transform();
+    engine::Transform* kiss = kissPoint->transform();
     t->SetRotation(Quaternion::Lerp(t->rotation(), kiss->rotation(), kKissTurn));
     t->SetPosition(Vector3::MoveTowards(t->position(), kiss->position(), kWalkSpeed * engine::Time::deltaTime()));
     if (Vector3::Distance(t->position(), kiss->position()) >= kArrived) return;
     walk = false;
-    auto* player = controller->controllerId == 0 ? dynamic_cast<ControllerPlayer*>(controller) : nullptr;
-    if (player && lc->isBonusLevel) {
-        if (player->horseAnimator) player->horseAnimator->SetBool("Run", false);
-        if (controller->animator) controller->animator->speed = 0;  // frozen on the horse
+    if (lc->IsBonusLevel() && !controller->IsRival() && controller->FreezeOnHorse()) {
+        // She arrives on the horse and stays on it.
     } else if (controller->animator) {
         controller->animator->SetBool("isWalking", false);
         controller->animator->SetTrigger("Kiss");
@@ -67,14 +62,14 @@ void LevelEndKiss::WalkToCry() {
         controller->animator->SetTrigger("Cry");
     }
     if (spot) t->SetRotation(spot->rotation());
-    if (controller->controllerId == 0) DelayEnd();
+    if (!controller->IsRival()) DelayEnd();
 }
 
 void LevelEndKiss::DelayEnd() { StartSequence(DelayEndSequence()); }
 
 engine::Sequence LevelEndKiss::DelayEndSequence() {
-    LevelController* lc = controller ? controller->levelController : nullptr;
-    if (lc) SetShown(lc->feverParent, false);
+    LevelContext* lc = controller ? controller->levelController : nullptr;
+    if (lc) lc->HideFeverDisplay();
     co_await engine::WaitSeconds{kFailDelay};
     if (lc) lc->FailLevelSetup();
 }

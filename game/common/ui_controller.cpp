@@ -1,8 +1,8 @@
-#include "game/flow/ui_controller.h"
+#include "game/common/ui_controller.h"
 
 #include <string>
 
-#include "game/flow/show.h"
+#include "game/common/show.h"
 #include "game/persistence/stored_keys.h"
 #include "platform/core/time.h"
 #include "platform/storage/stored_settings.h"

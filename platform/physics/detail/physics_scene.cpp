@@ -1,12 +1,12 @@
-#include "platform/physics/physics_scene.h"
+#include "platform/physics/detail/physics_scene.h"
 
 #include <algorithm>
 
-#include "platform/physics/bullet_convert.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/detail/bullet_convert.h"
+#include "platform/physics/detail/shape_factory.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/physics/shape_factory.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {

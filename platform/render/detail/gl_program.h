@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/render/gl.h"
+#include "platform/render/detail/gl.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "platform/render/gpu_layout.h"
+#include "platform/render/detail/gpu_layout.h"
 
 #include <cstddef>
 
-#include "platform/render/gl.h"
+#include "platform/render/detail/gl.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/input/script_player.h"
+#include "platform/input/detail/script_player.h"
 
 #include <algorithm>
 

@@ -1,13 +1,10 @@
-#include "game/flow/operation_registry.h"
+#include "game/common/operation_registry.h"
 
-#include <map>
+#include "game/common/run_state.h"
 
 namespace game {
 
-namespace {
-using OperationTable = std::map<std::string, OperationRegistry::Operation, std::less<>>;
-
-OperationTable MakeTable() {
+OperationTable BuiltInOperations() {
     OperationTable table;
     // Showing and hiding objects is the most common scene event of all.
     table["GameObject.SetActive"] = [](engine::GameObject* target, const EventArgument& a) {
@@ -18,10 +15,8 @@ OperationTable MakeTable() {
     return table;
 }
 
-OperationTable& Table() {
-    static OperationTable table = MakeTable();
-    return table;
-}
+namespace {
+OperationTable& Table() { return RunState::Current().operations; }
 }  // namespace
 
 void OperationRegistry::Register(std::string name, Operation op) { Table()[std::move(name)] = std::move(op); }

@@ -1,4 +1,4 @@
-// Outcomes of storage operations as values: the caller decides what a
+// Outcomes of operations as values: the caller decides what a
 // failure means, and nothing is thrown at the player.
 #pragma once
 
@@ -38,7 +38,9 @@ public:
     const T& value() const { return *value_; }
     T& value() { return *value_; }
     const T& operator*() const { return *value_; }
+    T& operator*() { return *value_; }
     const T* operator->() const { return &*value_; }
+    T* operator->() { return &*value_; }
 
 private:
     std::optional<T> value_;

@@ -1,9 +1,9 @@
-#include "platform/physics/trigger_pairs.h"
+#include "platform/physics/detail/trigger_pairs.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "platform/physics/collider_body.h"
+#include "platform/physics/detail/collider_body.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/physics/collider_body.h"
-#include "platform/physics/trigger_pairs.h"
+#include "platform/physics/detail/collider_body.h"
+#include "platform/physics/detail/trigger_pairs.h"
 
 namespace engine {
 

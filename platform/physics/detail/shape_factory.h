@@ -1,7 +1,7 @@
 // Private: builds the Bullet shape of a collider at a given world scale.
 #pragma once
 
-#include "platform/physics/collider_body.h"
+#include "platform/physics/detail/collider_body.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/physics/shape_factory.h"
+#include "platform/physics/detail/shape_factory.h"
 
 #include <btBulletCollisionCommon.h>
 
@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "platform/physics/box_collider.h"
-#include "platform/physics/bullet_convert.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/character_controller.h"
+#include "platform/physics/detail/bullet_convert.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/sphere_collider.h"
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -26,12 +27,17 @@ struct EventArgument {
     static EventArgument Text(std::string v) { return {Kind::Text, 0, 0, false, std::move(v)}; }
 };
 
+// Runs an operation on `target`; false (the caller logs) when the target
+// lacks the class or the argument's kind does not fit the operation.
+using Operation = std::function<bool(engine::GameObject* target, const EventArgument& argument)>;
+// The operations by name; the table itself is part of the run state.
+using OperationTable = std::map<std::string, Operation, std::less<>>;
+// What every run starts with: showing and hiding objects.
+OperationTable BuiltInOperations();
+
 class OperationRegistry {
 public:
-    // Runs the operation on `target`; false (the caller logs) when the
-    // name is unknown, the target lacks the class, or the argument's kind
-    // does not fit the operation.
-    using Operation = std::function<bool(engine::GameObject* target, const EventArgument& argument)>;
+    using Operation = game::Operation;
 
     static void Register(std::string name, Operation op);
     static bool Has(std::string_view name);

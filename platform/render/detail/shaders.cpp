@@ -1,4 +1,4 @@
-#include "platform/render/shaders.h"
+#include "platform/render/detail/shaders.h"
 
 namespace engine::shaders {
 

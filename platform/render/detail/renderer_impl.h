@@ -13,16 +13,16 @@
 #include <vector>
 
 #include "platform/core/color.h"
+#include "platform/render/detail/gl.h"
+#include "platform/render/detail/gl_program.h"
+#include "platform/render/detail/gpu_layout.h"
+#include "platform/render/detail/shaders.h"
 #include "platform/render/draw_list_2d.h"
-#include "platform/render/gl.h"
-#include "platform/render/gl_program.h"
-#include "platform/render/gpu_layout.h"
 #include "platform/render/material.h"
 #include "platform/render/matrix4.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
-#include "platform/render/shaders.h"
 
 namespace engine {
 
