@@ -14,6 +14,7 @@ is one clear line and status 1, never a hang."""
 
 import json
 import os
+import shutil
 import sys
 import tempfile
 import time
@@ -175,6 +176,7 @@ def main():
     finally:
         server.close()
         browser.close()
+        shutil.rmtree(shots, ignore_errors=True)
     if failures:
         print(f"browser test: {len(failures)} check(s) failed")
         return 1
