@@ -136,7 +136,7 @@ void StoredSettings::BeginBatch() {
 }
 
 void StoredSettings::EndBatch() {
-    if (--batchDepth_ == 0 && db_) Execute("COMMIT");
+    if (--batchDepth_ == 0 && db_ && Execute("COMMIT")) SyncDataFolder();
 }
 
 StoredSettings::Batch::Batch(StoredSettings& store) : store_(store) { store_.BeginBatch(); }
@@ -158,7 +158,8 @@ void StoredSettings::Store(const std::string& key, const Value& value) {
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     if (rc != SQLITE_DONE) return Fallback(db_->Error());
-    SyncDataFolder();  // committed: make it last in the browser too
+    // Committed (inside a batch: at its end): make it last in the browser too.
+    if (batchDepth_ == 0) SyncDataFolder();
 }
 
 int StoredSettings::GetInt(const std::string& key, int defaultValue) const {

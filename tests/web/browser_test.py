@@ -69,14 +69,20 @@ def steer_once(browser, server, towards):
     try:
         if not load(page, server, "report&seconds=10"):
             return None, None
+        shown = time.time()  # about the run's real time 0
         page.pump(2.0)  # the level scene comes up behind the loading scene
         page.tap(START_AREA[0] * WIDTH, START_AREA[1] * HEIGHT)
         page.pump(4.0)  # the countdown
+        drag_at = time.time() - shown
         x0, y = 0.5 * WIDTH, 0.7 * HEIGHT
         page.drag(x0, y, x0 + towards * 0.05 * WIDTH, y, seconds=0.4)
         report = run_report(page, 40)
         if not report or not report.get("player"):
             return None, report
+        # On a slow machine the race can start after the drag: no sample.
+        starts = [e["t"] for e in report.get("timeline", []) if e.get("what") == "race" and e.get("name") == "start"]
+        if not starts or starts[0] > drag_at:
+            return None, None
         return report["player"]["position"], report
     finally:
         page.close()
@@ -87,10 +93,11 @@ def steer(browser, server, towards):
     before), drags a finger `towards` -1 (left) or +1 (right) and returns the
     bride's position at the end of the run and the run's report. The taps
     go by the clock, and a loaded machine can draw the level later than they
-    come: a run whose race did not start is tried again, twice at most."""
+    come: a run whose race had not started by the drag is tried again,
+    twice at most."""
     for _ in range(3):
         position, report = steer_once(browser, server, towards)
-        if race_started(report):
+        if position is not None:
             return position, report
     return None, report
 

@@ -233,6 +233,9 @@ TEST_F(StoredSettingsTest, WideIntegersAToolWroteAreClampedToThirtyTwoBits) {
 }
 
 TEST_F(StoredSettingsTest, ABatchReachesTheFileWholeOrNotAtAll) {
+#if defined(__EMSCRIPTEN__)
+    GTEST_SKIP() << "WebAssembly has no processes to kill";
+#endif
     InAKilledChild([&] {
         StoredSettings prefs(file());
         prefs.SetInt("diamondCount", 100);  // a finished write before the batch
