@@ -1,9 +1,11 @@
 #include "game/app/level_validator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "game/common/run_state.h"
+#include "game/pickups/diamond.h"
 #include "game/pickups/diamond_generator.h"
 #include "game/runners/level_end_kiss.h"
 #include "game/runners/navmesh_point.h"
@@ -25,6 +27,9 @@ using engine::Vector3;
 
 constexpr int kRunners = 4;
 constexpr float kSamePoint = 0.01f;  // path points closer than this lay on top of each other
+// On the flat, a bride's body trigger and a diamond's collider meet within
+// this much, with room to spare.
+constexpr float kStartReach = 2.0f;
 
 std::string Format(Vector3 p) {
     char text[64];
@@ -134,6 +139,37 @@ void CheckGenerators(const LevelFile& file, const engine::World& world, std::vec
     }
 }
 
+// A bride standing at a start must not touch a diamond: she would collect it
+// before the start tap. A run lays its diamonds at its path points lifted and
+// moved up to `kOffset` along world z, so every place of that span counts.
+void CheckDiamondsClearOfStarts(const engine::World& world, std::vector<std::string>& problems) {
+    std::vector<std::pair<std::string, Vector3>> starts;
+    for (int k = 1; k <= kRunners; ++k)
+        if (GameObject* start = Named(world, "Start" + std::to_string(k)))
+            starts.emplace_back(start->name, start->transform()->position());
+    auto flatGap = [](Vector3 a, Vector3 b, float zSpan) {
+        float dx = a.x - b.x;
+        float dz = std::max(0.0f, std::fabs(a.z - b.z) - zSpan);
+        return std::sqrt(dx * dx + dz * dz);
+    };
+    auto check = [&](const std::string& which, Vector3 at, float zSpan) {
+        for (const auto& [name, from] : starts) {
+            if (flatGap(at, from, zSpan) >= kStartReach) continue;
+            problems.push_back(which + "a diamond " + Format(at) + " can lie within " + Decimal(kStartReach) +
+                               " m of " + name + ", a bride there collects it before the start tap");
+            return true;
+        }
+        return false;
+    };
+    for (const DiamondGenerator* g : world.FindObjectsOfType<DiamondGenerator>())
+        for (size_t k = 0; k < g->points.size(); ++k)
+            if (check("diamond run '" + g->gameObject()->name + "' point " + std::to_string(k) + ": ",
+                      g->points[k]->position(), DiamondGenerator::kOffset))
+                break;
+    for (const Diamond* d : world.FindObjectsOfType<Diamond>())
+        check("diamond '" + d->gameObject()->name + "': ", d->transform()->position(), 0);
+}
+
 void CheckBouquetLane(const engine::World& world, std::vector<std::string>& problems) {
     GameObject* lane = Named(world, bouquet_lane_names::kLane);
     if (!lane) {
@@ -163,6 +199,7 @@ std::vector<std::string> CheckLevelScene(const LevelFile& file, engine::World& w
     CheckFinishReachable(world, problems);
     CheckCrySpots(world, problems);
     CheckGenerators(file, world, problems);
+    CheckDiamondsClearOfStarts(world, problems);
     CheckBouquetLane(world, problems);
     return problems;
 }

@@ -3,6 +3,7 @@
 #include "game/flow/level_controller.h"
 #include "game/persistence/stored_keys.h"
 #include "game/runners/controller_player.h"
+#include "game/scenes/level_screen.h"
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
 #include "platform/scene/world.h"
@@ -23,9 +24,10 @@ std::string PathOf(const engine::GameObject* o) {
 }  // namespace
 
 const std::vector<std::string>& RunRecorder::WatchedNames() {
-    static const std::vector<std::string> names = {"LevelCompleted",    "LevelFail", "Claimx3Button", "Countdown",
-                                                   "Instruction",       "OkButton",  "Standings",     "UnlockPanel",
-                                                   "LimitedOfferPanel", "LevelBar"};
+    namespace n = screen_names;
+    static const std::vector<std::string> names = {
+        n::kLevelCompleted, n::kLevelFail, n::kClaimx3Button, n::kCountdown,         n::kInstruction,
+        n::kOkButton,       n::kStandings, n::kUnlockPanel,   n::kLimitedOfferPanel, n::kLevelBar};
     return names;
 }
 

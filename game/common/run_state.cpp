@@ -17,6 +17,7 @@ void RunState::Reset() {
     state.sdkFirstInit = nullptr;
     state.operations = BuiltInOperations();
     state.results.Clear();
+    state.missingNamesSaid.clear();
 }
 
 engine::Notification<const LevelResult&>& LevelResults() { return RunState::Current().results; }

@@ -9,6 +9,7 @@
 // views of the fields here.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "game/common/level_result.h"
@@ -44,6 +45,9 @@ struct RunState {
     SdkFirstInit* sdkFirstInit = nullptr;
     OperationTable operations = BuiltInOperations();
     engine::Notification<const LevelResult&> results;
+    // Lookups by name that found nothing and have been said in the debug log
+    // (each is said once per run).
+    std::set<std::string> missingNamesSaid;
 
     static RunState& Current();
     // Every field back to its app-start value; the game's own operations are

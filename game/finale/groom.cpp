@@ -1,5 +1,6 @@
 #include "game/finale/groom.h"
 
+#include "game/common/animator_parameters.h"
 #include "game/common/level_context.h"
 #include "platform/anim/animator.h"
 #include "platform/core/time.h"
@@ -13,10 +14,10 @@ void Groom::OnEnable() {
     levelController = engine::FindObjectOfType<LevelContext>();
     bool bonus = levelController && levelController->IsBonusLevel();
     if (bonus) {
-        if (animator) animator->SetBool("Clapping", true);
+        if (animator) animator->SetBool(anim_params::kClapping, true);
     } else {
         walk = true;
-        if (animator) animator->SetBool("isWalking", true);
+        if (animator) animator->SetBool(anim_params::kIsWalking, true);
     }
 }
 
@@ -30,8 +31,8 @@ void Groom::Update() {
     if (Vector3::Distance(t->position(), kiss->position()) < kArrived) {
         walk = false;
         if (animator) {
-            animator->SetBool("isWalking", false);
-            animator->SetTrigger("Kiss");
+            animator->SetBool(anim_params::kIsWalking, false);
+            animator->SetTrigger(anim_params::kKiss);
         }
     }
 }

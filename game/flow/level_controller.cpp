@@ -192,6 +192,7 @@ void LevelController::SetEvent(std::function<void()> action, float delay) {
     multipleEventHandler = std::make_unique<MultipleEventHandler>();
     multipleEventHandler->_event = cEvent;
     multipleEventHandler->delay = delay;
+    // The handler's sequence runs on the level controller, which owns it.
     StartSequence(multipleEventHandler->Run());
 }
 

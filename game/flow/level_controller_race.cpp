@@ -35,11 +35,14 @@ void LevelController::ActivateAllController() {
         if (c) c->ActivateForRace();
 }
 
+// Every 0.05 s while the race runs, and once more after it has stopped (the
+// flag is read before the sort, as the standings have always done).
 engine::Sequence LevelController::SortRoutine() {
-    co_await engine::WaitSeconds{kSortInterval};
-    bool running = gameRunning;
-    SortingPlayers();
-    if (running) StartSequence(SortRoutine());
+    for (bool running = true; running;) {
+        co_await engine::WaitSeconds{kSortInterval};
+        running = gameRunning;
+        SortingPlayers();
+    }
 }
 
 namespace {

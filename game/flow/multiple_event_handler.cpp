@@ -7,6 +7,8 @@ engine::Sequence MultipleEventHandler::Run(SceneEvent event, float delay) {
     event.Invoke();
 }
 
+// The events' sequences run on `owner` (the level record), whatever objects
+// their listeners act on: hiding the level record ends the pending ones.
 void InvokeAll(engine::Behaviour& owner, const std::vector<MultipleEventHandler>& list) {
     for (const MultipleEventHandler& entry : list) {
         if (entry.empty()) continue;

@@ -19,8 +19,10 @@ void TouchDown::Start() {
 void TouchDown::StartGame() {
     if (started_) return;
     started_ = true;
+    // The camera's intro sequence runs on the start area, not on the camera:
+    // hiding the start area at the race start ends it if it is still waiting.
     if (auto* intro = engine::FindObjectOfType<CameraStartPosition>()) StartSequence(intro->Delay());
-    if (levelController && levelController->barMain) levelController->barMain->HideLevelBar();
+    if (levelBar) levelBar->HideLevelBar();
     SetShown(progress, false);
     SetShown(countdown, true);
     SetShown(thisChild, false);

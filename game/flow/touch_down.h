@@ -8,6 +8,7 @@
 
 namespace game {
 
+class LevelBar;
 class LevelController;
 
 class TouchDown : public StartArea {
@@ -18,6 +19,7 @@ public:
     engine::GameObject* thisChild = nullptr;  // the tap prompt
     engine::GameObject* shopButton = nullptr;
     engine::GameObject* progress = nullptr;
+    LevelBar* levelBar = nullptr;  // hidden at the tap
     LevelController* levelController = nullptr;
     bool isSwipeControl = false;  // the short countdown
     std::array<engine::GameObject*, 2> playBtns{};

@@ -3,6 +3,7 @@
 #include "game/camera/simple_follow_cam.h"
 #include "game/common/level_context.h"
 #include "game/common/show.h"
+#include "game/common/tags.h"
 #include "game/common/ui_controller.h"
 #include "game/pickups/item_collector.h"
 #include "game/runners/controller.h"
@@ -27,7 +28,7 @@ void Diamond::ReleaseBurst() {
 void Diamond::OnTriggerEnter(engine::Collider* other) {
     if (!other || active) return;
     engine::GameObject* o = other->gameObject();
-    if (!o->CompareTag("Bridge")) return;
+    if (!o->CompareTag(tags::kBridge)) return;
     auto* runner = o->GetComponent<Controller>();
     if (!runner || runner->IsRival()) return;
     ReleaseBurst();

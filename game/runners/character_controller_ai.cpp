@@ -1,5 +1,6 @@
 #include "game/runners/character_controller_ai.h"
 
+#include "game/common/animator_parameters.h"
 #include "game/common/show.h"
 #include "game/runners/controller_ai.h"
 #include "game/runners/wandering_ai.h"
@@ -25,7 +26,7 @@ void CharacterControllerAI::CharacterControllerAIUpdate() {
             ai->jump = true;
             ai->gravity = Vector3::zero();
             SetShown(ai->flyParticle, false);
-            if (ai->animator) ai->animator->SetBool("isFalling", false);
+            if (ai->animator) ai->animator->SetBool(anim_params::kIsFalling, false);
         } else {
             if (ai->jump) {
                 if (isSmacked) {
@@ -37,7 +38,7 @@ void CharacterControllerAI::CharacterControllerAIUpdate() {
                     Jump(ControllerAI::kEdgeHop);
                 }
                 ai->jump = false;
-                if (ai->animator) ai->animator->SetBool("isFalling", true);
+                if (ai->animator) ai->animator->SetBool(anim_params::kIsFalling, true);
             }
             ai->vSpeed = ai->vSpeed - ai->currentGravity * dt;
         }

@@ -1,7 +1,9 @@
 #include "game/runners/controller.h"
 
+#include "game/common/animator_parameters.h"
 #include "game/common/level_context.h"
 #include "game/common/show.h"
+#include "game/common/tags.h"
 #include "game/runners/ground_detection.h"
 #include "game/runners/level_end_kiss.h"
 #include "platform/anim/animator.h"
@@ -20,7 +22,7 @@ using engine::Vector3;
 void Controller::OnEnable() { levelController = engine::FindObjectOfType<LevelContext>(); }
 
 void Controller::OnControllerColliderHit(const engine::ControllerColliderHit& hit) {
-    if (hit.gameObject && hit.gameObject->CompareTag("Floor") && behaviorType == BehaviorType::Space)
+    if (hit.gameObject && hit.gameObject->CompareTag(tags::kFloor) && behaviorType == BehaviorType::Space)
         behaviorType = BehaviorType::Floor;
 }
 
@@ -35,12 +37,12 @@ void Controller::GroundNormal() {
 
 void Controller::SetGround() {
     onGround = true;
-    if (animator) animator->SetBool("isFalling", false);
+    if (animator) animator->SetBool(anim_params::kIsFalling, false);
 }
 
 void Controller::SetSpace() {
     onGround = false;
-    if (animator) animator->SetBool("isFalling", true);
+    if (animator) animator->SetBool(anim_params::kIsFalling, true);
     auto* cc = GetComponent<engine::CharacterController>();
     if (jump && cc && cc->isGrounded() && !IsRival()) HopOffEdge();
 }
@@ -58,8 +60,8 @@ void Controller::SetFinishParameter() {
 
 void Controller::WalkAndKiss() {
     if (animator) {
-        animator->SetBool("isRunning", false);
-        animator->SetBool("isWalking", true);
+        animator->SetBool(anim_params::kIsRunning, false);
+        animator->SetBool(anim_params::kIsWalking, true);
     }
     if (auto* kiss = GetComponent<LevelEndKiss>()) kiss->ActivateKiss();
     StartSequence(EnableGroom());
@@ -81,8 +83,8 @@ void Controller::StopForLoss() {
 void Controller::SetFinishLose() {
     StopForLoss();
     if (animator) {
-        animator->SetBool("isRunning", false);
-        animator->SetBool("isWalking", true);
+        animator->SetBool(anim_params::kIsRunning, false);
+        animator->SetBool(anim_params::kIsWalking, true);
     }
     if (auto* kiss = GetComponent<LevelEndKiss>()) kiss->ActivateCry();
     activate = false;
@@ -128,6 +130,10 @@ engine::Sequence Controller::Hold() {
 
 // Each step glides the speed back toward `speed`; the first step after any
 // hold has ended snaps it there. Several of these may run side by side.
+// Kept on purpose as a sequence that starts its successor rather than a
+// loop: each step goes to the back of the runner's sequences, behind holds
+// started since, and which of a hold's end and a step comes first in a frame
+// decides whether that step glides or snaps.
 engine::Sequence Controller::Decay() {
     if (isFever) co_return;
     co_await engine::WaitSeconds{kDecayStep};
@@ -151,7 +157,7 @@ engine::Sequence Controller::FeverSpeed() {
 void Controller::StartRunning(engine::CharacterController* mover) {
     if (animator) {
         animator->speed = 1;
-        animator->SetBool("isRunning", true);
+        animator->SetBool(anim_params::kIsRunning, true);
     }
     moveVector = Vector3::zero();
     currentSpeed = speed;

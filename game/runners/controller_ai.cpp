@@ -1,5 +1,6 @@
 #include "game/runners/controller_ai.h"
 
+#include "game/common/animator_parameters.h"
 #include "game/common/level_context.h"
 #include "game/common/run_state.h"
 #include "game/common/show.h"
@@ -48,7 +49,7 @@ void ControllerAI::Activate(bool firstActivate) {
     speedMult = SpeedMultFor(RunState::Current().level.levelIndex, speedMult);
     if (animator) {
         animator->speed = 1;
-        animator->SetBool("isRunning", true);
+        animator->SetBool(anim_params::kIsRunning, true);
     }
     activate = true;
     if (flagName) controllerName = flagName->Generate();
@@ -151,7 +152,7 @@ void ControllerAI::OnPlayerWon() {
     if (groundDetection) SetShown(groundDetection->gameObject(), false);
     wanderingAI->SetEnabled(false);
     if (wanderingAI->agent) wanderingAI->agent->SetEnabled(false);
-    if (animator) animator->SetTrigger("Cry");
+    if (animator) animator->SetTrigger(anim_params::kCry);
 }
 
 void ControllerAI::Finish() { StartSequence(FinishSequence()); }

@@ -1,5 +1,6 @@
 #include "game/runners/controller_fake.h"
 
+#include "game/common/animator_parameters.h"
 #include "platform/anim/animator.h"
 #include "platform/core/time.h"
 #include "platform/physics/character_controller.h"
@@ -33,7 +34,7 @@ void ControllerFake::Update() {
     engine::Transform* t = transform();
     if (rotateRun) t->Rotate(Vector3(0, kSpin * dt, 0));
     if (cc && cc->isGrounded()) {
-        if (animator) animator->SetBool("isFalling", false);
+        if (animator) animator->SetBool(anim_params::kIsFalling, false);
         jump = true;
         gravity = Vector3::zero();
         targetPosition = t->position();
@@ -44,7 +45,7 @@ void ControllerFake::Update() {
             behaviorType = BehaviorType::Space;
         }
         vSpeed = vSpeed - currentGravity * dt;
-        if (animator) animator->SetBool("isFalling", true);
+        if (animator) animator->SetBool(anim_params::kIsFalling, true);
     }
     float forward = flying ? currentSpeed * kFlightFactor : currentSpeed;
     tempMove = Vector3(t->forward().x, vSpeed, forward);

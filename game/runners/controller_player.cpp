@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/common/animator_parameters.h"
 #include "game/common/level_context.h"
 #include "game/common/run_state.h"
 #include "game/common/show.h"
@@ -28,7 +29,7 @@ void ControllerPlayer::Awake() {
 void ControllerPlayer::Activate() {
     if (isBonusLevel) {
         if (animator) animator->speed = 1;
-        if (horseAnimator) horseAnimator->SetBool("Run", true);
+        if (horseAnimator) horseAnimator->SetBool(anim_params::kRun, true);
     }
     currentGravity = defaultGravity;
     flyEndGravity = defaultGravity;
@@ -53,7 +54,7 @@ void ControllerPlayer::Update() {
         if (cc && cc->isGrounded()) {
             if (DoGroundNormal) GroundNormal();
             SetShown(flyParticle, false);
-            if (animator) animator->SetBool("isFalling", false);
+            if (animator) animator->SetBool(anim_params::kIsFalling, false);
             jump = true;
             gravity = Vector3::zero();
             targetPosition = t->position();
@@ -65,7 +66,7 @@ void ControllerPlayer::Update() {
             }
             SetShown(shitTrail, false);
             vSpeed = vSpeed - currentGravity * dt;
-            if (animator) animator->SetBool("isFalling", true);
+            if (animator) animator->SetBool(anim_params::kIsFalling, true);
         }
         tempMove = Vector3(t->forward().x, vSpeed, flying ? currentSpeed * kFlightSpeedFactor : currentSpeed);
         moveVector = t->rotation() * tempMove;
@@ -141,9 +142,9 @@ void ControllerPlayer::ActivateFly() {
     SetShown(smokePoof, true);
     SetShown(veilGRP, true);
     if (animator) {
-        animator->SetTrigger("Helicopter");
-        animator->SetBool("isFlying", true);
-        animator->SetBool("isFalling", true);
+        animator->SetTrigger(anim_params::kHelicopter);
+        animator->SetBool(anim_params::kIsFlying, true);
+        animator->SetBool(anim_params::kIsFalling, true);
     }
     currentGravity = 0;
     flying = true;
@@ -160,8 +161,8 @@ engine::Sequence ControllerPlayer::FlyEnd() {
 void ControllerPlayer::DeActivateFly() {
     SetShown(smokePoof, false);
     if (animator) {
-        animator->SetBool("isFlying", false);
-        animator->SetBool("isFalling", true);
+        animator->SetBool(anim_params::kIsFlying, false);
+        animator->SetBool(anim_params::kIsFalling, true);
     }
     flying = false;
     currentGravity = flyEndGravity;
@@ -200,16 +201,16 @@ void ControllerPlayer::EndBoostEffects() {
 }
 
 bool ControllerPlayer::FreezeOnHorse() {
-    if (horseAnimator) horseAnimator->SetBool("Run", false);
+    if (horseAnimator) horseAnimator->SetBool(anim_params::kRun, false);
     if (animator) animator->speed = 0;
     return true;
 }
 
 void ControllerPlayer::Lose() {
     if (animator) {
-        animator->SetBool("isFalling", false);
-        animator->SetBool("isRunning", false);
-        animator->SetTrigger("Cry");
+        animator->SetBool(anim_params::kIsFalling, false);
+        animator->SetBool(anim_params::kIsRunning, false);
+        animator->SetTrigger(anim_params::kCry);
     }
     HideGroundDetector();
     activate = false;

@@ -3,6 +3,7 @@
 #include "game/camera/simple_follow_cam.h"
 #include "game/common/level_context.h"
 #include "game/common/show.h"
+#include "game/common/tags.h"
 #include "game/common/ui_controller.h"
 #include "game/runners/controller.h"
 #include "game/settings/sfx_manager.h"
@@ -18,9 +19,9 @@ void GroundDetection::Start() { uIController = engine::FindObjectOfType<UIContro
 void GroundDetection::OnTriggerEnter(engine::Collider* other) {
     if (!controller || !other) return;
     engine::GameObject* o = other->gameObject();
-    if (o->CompareTag("Floor")) controller->SetGround();
-    if (o->CompareTag("FinishPoint")) Finish();
-    if (o->CompareTag("Dead")) {
+    if (o->CompareTag(tags::kFloor)) controller->SetGround();
+    if (o->CompareTag(tags::kFinishPoint)) Finish();
+    if (o->CompareTag(tags::kDead)) {
         Splash();
         if (!controller->IsRival() && !fallStarted_) {
             fallStarted_ = true;
@@ -61,6 +62,8 @@ void GroundDetection::PlaySuccessHaptic() {
     if (uIController && uIController->haptic) uIController->haptic->PlaySuccess();
 }
 
+// Runs on the player's ground detector and drives the camera and the level
+// from there: hiding the detector would end it before the level fails.
 engine::Sequence GroundDetection::Fall() {
     PlaySuccessHaptic();
     if (SfxManager* sfx = SfxManager::Instance()) sfx->PlaySFX(kFallSfx);

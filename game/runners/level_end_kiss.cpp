@@ -1,5 +1,6 @@
 #include "game/runners/level_end_kiss.h"
 
+#include "game/common/animator_parameters.h"
 #include "game/common/level_context.h"
 #include "game/common/show.h"
 #include "game/runners/controller.h"
@@ -40,8 +41,8 @@ void LevelEndKiss::WalkToKiss() {
     if (lc->IsBonusLevel() && !controller->IsRival() && controller->FreezeOnHorse()) {
         // She arrives on the horse and stays on it.
     } else if (controller->animator) {
-        controller->animator->SetBool("isWalking", false);
-        controller->animator->SetTrigger("Kiss");
+        controller->animator->SetBool(anim_params::kIsWalking, false);
+        controller->animator->SetTrigger(anim_params::kKiss);
     }
     t->SetRotation(kiss->rotation());
 }
@@ -58,8 +59,8 @@ void LevelEndKiss::WalkToCry() {
     }
     cry = false;
     if (controller->animator) {
-        controller->animator->SetBool("isWalking", false);
-        controller->animator->SetTrigger("Cry");
+        controller->animator->SetBool(anim_params::kIsWalking, false);
+        controller->animator->SetTrigger(anim_params::kCry);
     }
     if (spot) t->SetRotation(spot->rotation());
     if (!controller->IsRival()) DelayEnd();

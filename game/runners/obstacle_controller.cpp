@@ -1,5 +1,7 @@
 #include "game/runners/obstacle_controller.h"
 
+#include "game/common/animator_parameters.h"
+#include "game/common/tags.h"
 #include "game/common/ui_controller.h"
 #include "game/runners/controller.h"
 #include "platform/anim/animator.h"
@@ -17,11 +19,11 @@ void ObstacleController::OnEnable() {
 }
 
 void ObstacleController::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->gameObject()->CompareTag("Bridge") || active) return;
+    if (!other || !other->gameObject()->CompareTag(tags::kBridge) || active) return;
     auto* runner = other->gameObject()->GetComponent<Controller>();
     if (!runner || runner->IsRival()) return;
     if (uIController && uIController->haptic) uIController->haptic->PlaySuccess();
-    if (runner->animator) runner->animator->SetTrigger("ObstacleHit");
+    if (runner->animator) runner->animator->SetTrigger(anim_params::kObstacleHit);
     runner->SetSlowObstacle();
     if (col) col->isTrigger = false;
     if (rb) rb->isKinematic = false;

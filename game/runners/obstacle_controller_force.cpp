@@ -1,6 +1,8 @@
 #include "game/runners/obstacle_controller_force.h"
 
+#include "game/common/animator_parameters.h"
 #include "game/common/level_context.h"
+#include "game/common/tags.h"
 #include "game/common/ui_controller.h"
 #include "game/runners/controller_player.h"
 #include "platform/anim/animator.h"
@@ -27,14 +29,14 @@ void ObstacleControllerForce::FixedUpdate() {
 }
 
 void ObstacleControllerForce::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->gameObject()->CompareTag("Bridge") || active) return;
+    if (!other || !other->gameObject()->CompareTag(tags::kBridge) || active) return;
     auto* runner = other->gameObject()->GetComponent<Controller>();
     if (!runner || runner->IsRival()) return;
     if (uIController && uIController->haptic) uIController->haptic->PlaySuccess();
     switch (obstacleType) {
         case ObstacleType::Rigidbody:
             if (anim) anim->SetEnabled(false);
-            if (runner->animator) runner->animator->SetTrigger("ObstacleHit");
+            if (runner->animator) runner->animator->SetTrigger(anim_params::kObstacleHit);
             runner->SetSlowObstacle();
             gameObject()->layer = kHitLayer;
             for (engine::Collider* c : colliders)
@@ -42,7 +44,7 @@ void ObstacleControllerForce::OnTriggerEnter(engine::Collider* other) {
             ThrowParts(kStackSpin);
             break;
         case ObstacleType::Shredder:
-            if (runner->animator) runner->animator->SetTrigger("ObstacleHit");
+            if (runner->animator) runner->animator->SetTrigger(anim_params::kObstacleHit);
             runner->SetSlowObstacle();
             if (anim) anim->SetEnabled(false);
             for (engine::Collider* c : colliders)
@@ -53,9 +55,9 @@ void ObstacleControllerForce::OnTriggerEnter(engine::Collider* other) {
             ThrowParts(kShredderSpin);
             break;
         case ObstacleType::MIL:
-            if (anim) anim->SetTrigger("Action");
+            if (anim) anim->SetTrigger(anim_params::kAction);
             runner->StopPlayer();
-            if (parentAnim) parentAnim->SetTrigger("Action");
+            if (parentAnim) parentAnim->SetTrigger(anim_params::kAction);
             break;
     }
     active = true;

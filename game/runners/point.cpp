@@ -1,5 +1,6 @@
 #include "game/runners/point.h"
 
+#include "game/common/tags.h"
 #include "game/runners/navmesh_point.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/world.h"
@@ -9,7 +10,7 @@ namespace game {
 void Point::OnEnable() { navmeshPoint = engine::FindObjectOfType<NavmeshPoint>(); }
 
 void Point::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->gameObject()->CompareTag("Bridge") || active || !navmeshPoint) return;
+    if (!other || !other->gameObject()->CompareTag(tags::kBridge) || active || !navmeshPoint) return;
     if (navmeshPoint->crrCheckPoint && pointID < navmeshPoint->crrCheckPoint->pointID) return;
     navmeshPoint->crrCheckPointID = pointID;
     navmeshPoint->GetNextCheckPoint();

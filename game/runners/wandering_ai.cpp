@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/common/animator_parameters.h"
 #include "game/common/level_context.h"
 #include "game/common/run_state.h"
 #include "game/runners/character_controller_ai.h"
@@ -53,11 +54,14 @@ void WanderingAI::PrepareShortcuts() {
     StartSequence(ShortcutWindows());
 }
 
+// A shortcut window opens after each random wait, the generator reseeded
+// from the wall clock before every draw.
 engine::Sequence WanderingAI::ShortcutWindows() {
-    engine::Random::InitState(WallClockMillisecond());
-    co_await engine::WaitSeconds{engine::Random::Range(shortCutDelayTimeMin, shortCutDelayTimeMax)};
-    shortCutPossible = true;
-    StartSequence(ShortcutWindows());
+    for (;;) {
+        engine::Random::InitState(WallClockMillisecond());
+        co_await engine::WaitSeconds{engine::Random::Range(shortCutDelayTimeMin, shortCutDelayTimeMax)};
+        shortCutPossible = true;
+    }
 }
 
 void WanderingAI::Update() {
@@ -191,7 +195,7 @@ void WanderingAI::ShortcutStep() {
                 engine::Debug::Log("İptal et " + controllerAI->controllerName);
                 GetPoint();
                 EndShortcut();
-                if (anim) anim->SetBool("isFalling", false);
+                if (anim) anim->SetBool(anim_params::kIsFalling, false);
                 shortCutTimer = 0;
             }
         }
@@ -202,10 +206,10 @@ void WanderingAI::ShortcutStep() {
     } else {
         GetPoint();
         EndShortcut();
-        if (anim) anim->SetBool("isFalling", false);
+        if (anim) anim->SetBool(anim_params::kIsFalling, false);
     }
     if (isShortcut) {
-        if (anim) anim->SetBool("isFalling", true);
+        if (anim) anim->SetBool(anim_params::kIsFalling, true);
         if (Flat(toTarget).sqrMagnitude() > 1e-6f) t->SetRotation(Quaternion::LookRotation(Flat(toTarget)));
         isShortcut = false;
     }

@@ -6,6 +6,7 @@
 #include "game/art/anim/animator_controllers.h"
 #include "game/art/models/bride.h"
 #include "game/art/particles/particle_presets.h"
+#include "game/common/tags.h"
 #include "game/finale/crown_rotate.h"
 #include "game/finale/groom.h"
 #include "game/finale/markers.h"
@@ -40,7 +41,6 @@ using engine::Quaternion;
 using engine::Vector3;
 using scene_parts::BrideModel;
 using scene_parts::Child;
-using scene_parts::FindBelow;
 
 constexpr float kMoverRadius = 0.3f, kMoverHeight = 1.7f, kMoverLift = 0.02f;
 constexpr float kMaxBridgedGap = 8;  // the mesh carries the rivals' agents over gaps this short
@@ -129,7 +129,7 @@ ControllerAI* BuildRival(const LevelFile& file, size_t index, const RivalEntry& 
     engine::World& world = engine::World::Current();
     Vector3 start = index + 1 < file.starts.size() ? file.starts[index + 1] : Vector3::zero();
     GameObject* runner = world.CreateObject("Rival" + std::to_string(index + 1));
-    runner->tag = "Bridge";
+    runner->tag = tags::kBridge;
     runner->layer = ControllerAI::kGroundLayer;
     runner->transform()->localPosition = start;
 
@@ -169,7 +169,7 @@ ControllerAI* BuildRival(const LevelFile& file, size_t index, const RivalEntry& 
     ai->animator = animator;
     ai->speed = RivalTuning::kSpeed;
     ai->currentSpeed = RivalTuning::kSpeed;
-    ai->crown = FindBelow(bride, "Crown");
+    ai->crown = scene_parts::FindPart(bride, engine::BrideParts::Crown);
     if (ai->crown) ai->crown->AddComponent<CrownRotate>();
     ai->flyParticle = Child("FlyParticle", runner, {0, 1.2f, 0});
     AddParticles(ai->flyParticle, ParticlePreset::Sparkles)->loop = true;

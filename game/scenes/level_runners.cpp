@@ -5,10 +5,12 @@
 #include "game/art/anim/animator_controllers.h"
 #include "game/art/models/bride.h"
 #include "game/art/models/horse.h"
+#include "game/art/models/props.h"
 #include "game/art/particles/particle_presets.h"
 #include "game/camera/ab_test_controller.h"
 #include "game/camera/player_camera_target.h"
 #include "game/camera/simple_follow_cam.h"
+#include "game/common/tags.h"
 #include "game/flow/level_controller.h"
 #include "game/runners/controller_player.h"
 #include "game/runners/ground_detection.h"
@@ -33,7 +35,6 @@ using engine::Quaternion;
 using engine::Vector3;
 using scene_parts::BrideModel;
 using scene_parts::Child;
-using scene_parts::FindBelow;
 
 // The bride's mover: her feet at the object's origin; the capsule's foot
 // sits a little above them so the ground ray starts outside it.
@@ -57,7 +58,7 @@ ControllerPlayer* BuildPlayer(const LevelFile& file) {
     engine::World& world = engine::World::Current();
     Vector3 start = file.starts.empty() ? Vector3::zero() : file.starts.front();
     GameObject* runner = world.CreateObject("Player");
-    runner->tag = "Bridge";
+    runner->tag = tags::kBridge;
     runner->transform()->localPosition = start;
 
     auto* mover = runner->AddComponent<engine::CharacterController>();
@@ -73,7 +74,7 @@ ControllerPlayer* BuildPlayer(const LevelFile& file) {
     if (file.isBonusLevel) {
         GameObject* horseModel = engine::SpawnModel(HorseModel(), runner->transform());
         horse = horseModel->AddComponent<engine::Animator>(engine::AnimatorControllers::Horse());
-        if (GameObject* saddle = FindBelow(horseModel, "Saddle")) seat = saddle;
+        if (GameObject* saddle = scene_parts::FindPart(horseModel, engine::HorseParts::Saddle)) seat = saddle;
     }
     GameObject* bride = engine::SpawnModel(BrideModel(), seat->transform());
     auto* animator = bride->AddComponent<engine::Animator>(engine::AnimatorControllers::Bride());
@@ -81,7 +82,7 @@ ControllerPlayer* BuildPlayer(const LevelFile& file) {
     auto* player = runner->AddComponent<ControllerPlayer>();
     player->controllerName = LevelController::playerName;
     player->animator = animator;
-    player->crown = FindBelow(bride, "Crown");
+    player->crown = scene_parts::FindPart(bride, engine::BrideParts::Crown);
     player->speed = file.brideSpeed.value_or(PlayerTuning::kSpeed);
     player->jumpForce = PlayerTuning::kJumpForce;
     player->isBonusLevel = file.isBonusLevel;
@@ -90,8 +91,8 @@ ControllerPlayer* BuildPlayer(const LevelFile& file) {
     player->dressGravity = PlayerTuning::kGravity;
     player->weddingDressGravity = PlayerTuning::kWeddingDressGravity;
     player->horseAnimator = horse;
-    player->veilGRP = FindBelow(bride, "HelicopterRotor");
-    player->bouqet = FindBelow(bride, "Bouquet");
+    player->veilGRP = scene_parts::FindPart(bride, engine::BrideParts::HelicopterRotor);
+    player->bouqet = scene_parts::FindPart(bride, engine::BrideParts::Bouquet);
     player->shoeParticle = Effect("ShoeSparkles", runner, ParticlePreset::Sparkles, {0, 0.2f, 0}, true);
     player->weddingParticle = Effect("DressSparkles", runner, ParticlePreset::Sparkles, {0, 1, 0}, true);
     player->veilParticle = Effect("VeilSparkles", runner, ParticlePreset::Sparkles, {0, 1.7f, 0}, true);
@@ -163,14 +164,15 @@ void BuildObstacle(GameObject* o, const std::string& model) {
         auto* f = o->AddComponent<ObstacleControllerForce>();
         f->obstacleType = ObstacleType::Rigidbody;
         f->anim = anim;
-        for (int k = 1; k <= 6; ++k) MakePart(FindBelow(o, "Box" + std::to_string(k)), {0.75f, 0.75f, 0.75f}, f);
+        for (int k = 1; k <= engine::StackParts::kBoxes; ++k)
+            MakePart(scene_parts::FindPart(o, engine::StackParts::Box(k)), {0.75f, 0.75f, 0.75f}, f);
     } else if (model == "Shredder") {
         o->AddComponent<engine::BoxCollider>(Vector3{2, 1.4f, 0.9f}, Vector3{0, 0.7f, 0})->isTrigger = true;
         auto* f = o->AddComponent<ObstacleControllerForce>();
         f->obstacleType = ObstacleType::Shredder;
         f->anim = anim;
-        MakePart(FindBelow(o, "Frame"), {2, 1.3f, 0.7f}, f);
-        MakePart(FindBelow(o, "Blades"), {1.6f, 0.5f, 0.5f}, f);
+        MakePart(scene_parts::FindPart(o, engine::ShredderParts::Frame), {2, 1.3f, 0.7f}, f);
+        MakePart(scene_parts::FindPart(o, engine::ShredderParts::Blades), {1.6f, 0.5f, 0.5f}, f);
     } else if (model == "MotherInLaw") {
         // She stands in a spot of her own whose animation answers hers; the
         // object between them turns to face the bride, so her own animation

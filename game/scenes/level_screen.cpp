@@ -25,8 +25,8 @@ const std::vector<std::string>& LevelScreenNames() {
         n::kStartArea,       n::kPlayButton,    n::kPlayButton2,  n::kShopButton,
         n::kCountdown,       n::kInstruction,   n::kOkButton,     n::kResultBackground,
         n::kLevelCompleted,  n::kClaimx3Button, n::kNextButton,   n::kLevelFail,
-        n::kRetryButton,     n::kProgression,   "LevelNumber",    "LevelCountText",
-        "NameField",         "TapPrompt",       "LoseText",       "InstructionText1",
+        n::kRetryButton,     n::kProgression,   n::kLevelNumber,  n::kLevelCountText,
+        n::kNameField,       n::kTapPrompt,     n::kLoseText,     "InstructionText1",
         "InstructionText2",  "InstructionText3"};
     return names;
 }
@@ -67,10 +67,10 @@ LevelScreen BuildLevelScreen(bool isBonusLevel, bool isSwipeControl) {
     auto* badgeImage = badge->AddComponent<engine::UIImage>();
     badgeImage->sprite = engine::UIArt::Circle();
     badgeImage->color = engine::UIArt::kPink;
-    lc->currentLevelTxt = ui::Label(badge->transform(), "LevelNumber", "1", 96, kCentre, {0, 0}, {190, 190});
-    lc->levelCountTxt = ui::Label(root, "LevelCountText", "Level 1", 64, kTop, {0, -300}, {700, 90});
+    lc->currentLevelTxt = ui::Label(badge->transform(), n::kLevelNumber, "1", 96, kCentre, {0, 0}, {190, 190});
+    lc->levelCountTxt = ui::Label(root, n::kLevelCountText, "Level 1", 64, kTop, {0, -300}, {700, 90});
 
-    GameObject* nameObject = ui::Element(root, "NameField", kTop, {0, -410}, {560, 110});
+    GameObject* nameObject = ui::Element(root, n::kNameField, kTop, {0, -410}, {560, 110});
     ui::Panel(nameObject);
     auto* field = nameObject->AddComponent<engine::InputField>();
     field->textComponent = ui::Label(nameObject->transform(), "NameText", "", 52, kCentre, {0, 0}, {500, 100});
@@ -97,7 +97,7 @@ LevelScreen BuildLevelScreen(bool isBonusLevel, bool isSwipeControl) {
     touch->isSwipeControl = isSwipeControl;
     touch->progression = progression;
     // The prompt and the two start buttons go away together at the tap.
-    GameObject* prompt = ui::FullScreen(startObject->transform(), "TapPrompt");
+    GameObject* prompt = ui::FullScreen(startObject->transform(), n::kTapPrompt);
     touch->thisChild = prompt;
     ui::Label(prompt->transform(), "TapPromptText", "TAP TO START", 84, kBottom, {0, 560}, {1000, 130});
     touch->playBtns[0] =
@@ -137,7 +137,7 @@ LevelScreen BuildLevelScreen(bool isBonusLevel, bool isSwipeControl) {
 
     GameObject* fail = Hidden(ui::Element(root, n::kLevelFail, kCentre, {0, -60}, {940, 1000}));
     ui::Panel(fail);
-    lc->loseTxt = ui::Label(fail->transform(), "LoseText", "LEVEL FAILED", 92, kTop, {0, -70}, {900, 160});
+    lc->loseTxt = ui::Label(fail->transform(), n::kLoseText, "LEVEL FAILED", 92, kTop, {0, -70}, {900, 160});
     lc->loseTxt->color = engine::UIArt::kPink;
     lc->loseTxt->outlineColor = engine::Color::white();
     ui::BigButton(fail->transform(), n::kRetryButton, "RETRY", true, kBottom, {0, 100}, {560, 170},

@@ -36,6 +36,21 @@ inline constexpr const char* kNextButton = "NextButton";
 inline constexpr const char* kLevelFail = "LevelFail";
 inline constexpr const char* kRetryButton = "RetryButton";
 inline constexpr const char* kProgression = "Progression";
+inline constexpr const char* kLevelNumber = "LevelNumber";
+inline constexpr const char* kLevelCountText = "LevelCountText";
+inline constexpr const char* kNameField = "NameField";
+inline constexpr const char* kTapPrompt = "TapPrompt";
+inline constexpr const char* kLoseText = "LoseText";
+// The race screen's panels.
+inline constexpr const char* kStandings = "Standings";
+inline constexpr const char* kLevelBar = "LevelBar";
+// Panels still to come, whose showing the run's report watches already.
+inline constexpr const char* kUnlockPanel = "UnlockPanel";
+inline constexpr const char* kLimitedOfferPanel = "LimitedOfferPanel";
+// The loading scene.
+inline constexpr const char* kProgressBar = "ProgressBar";
+inline constexpr const char* kProgressFill = "ProgressFill";
+inline constexpr const char* kProgressText = "ProgressText";
 }  // namespace screen_names
 
 // Every object name of the level screen that scene events may aim at.

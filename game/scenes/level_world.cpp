@@ -6,6 +6,7 @@
 
 #include "game/art/models/catalogue.h"
 #include "game/art/models/props.h"
+#include "game/common/tags.h"
 #include "game/flow/trigger_events.h"
 #include "platform/core/mathf.h"
 #include "platform/physics/box_collider.h"
@@ -77,7 +78,7 @@ LevelWorld BuildLevelWorld(const LevelFile& level) {
     LevelWorld out;
 
     out.camera = world.CreateObject("Main Camera");
-    out.camera->tag = "MainCamera";
+    out.camera->tag = tags::kMainCamera;
     auto* cam = out.camera->AddComponent<engine::Camera>();
     cam->fieldOfView = 60;
     Looking(out.camera, level.introCamera);
@@ -92,7 +93,7 @@ LevelWorld BuildLevelWorld(const LevelFile& level) {
     engine::Vector2 middle = level.waterCenter.value_or(engine::Vector2{level.track.front().at.position.x, 0});
     GameObject* water =
         Spawn(CachedModel("Water", level.waterSize), "Water", Placement{{middle.x, level.waterHeight, middle.y}, 0});
-    water->tag = "Dead";
+    water->tag = tags::kDead;
     // The sea lies some 40 m below the bridges, beyond the reach of the shadow
     // map around the runners: it looks up no shadow, which spares that lookup
     // on the many pixels it covers.
@@ -110,7 +111,7 @@ LevelWorld BuildLevelWorld(const LevelFile& level) {
         GameObject* piece =
             Spawn(CachedModel(p.model, p.length, p.width, p.rise), p.model + std::to_string(i + 1), p.at);
         piece->transform()->SetParent(track->transform(), true);
-        piece->tag = "Floor";
+        piece->tag = tags::kFloor;
         const engine::Vector2 deck = p.DeckSize();
         const float w = deck.x, l = deck.y;
         if (p.model != "TrackRamp") {
@@ -119,8 +120,9 @@ LevelWorld BuildLevelWorld(const LevelFile& level) {
         }
         // A ramp's floor follows its slope, so the runners climb it (and take off from its top).
         GameObject* slope = Node("Slope", {0, p.rise / 2, 0}, piece);
-        slope->tag = "Floor";
-        slope->transform()->localRotation = engine::Quaternion::Euler(-std::atan2(p.rise, l) * engine::Mathf::Rad2Deg, 0, 0);
+        slope->tag = tags::kFloor;
+        slope->transform()->localRotation =
+            engine::Quaternion::Euler(-std::atan2(p.rise, l) * engine::Mathf::Rad2Deg, 0, 0);
         slope->AddComponent<engine::BoxCollider>(Vector3{w, 0.6f, std::hypot(l, p.rise)}, Vector3{0, -0.3f, 0});
     }
 
@@ -128,7 +130,7 @@ LevelWorld BuildLevelWorld(const LevelFile& level) {
     for (size_t i = 0; i < level.starts.size(); ++i) Node("Start" + std::to_string(i + 1), level.starts[i], starts);
 
     out.finish = Spawn(CachedModel("FinishArch"), "FinishPoint", level.finish);
-    out.finish->tag = "FinishPoint";
+    out.finish->tag = tags::kFinishPoint;
     auto* finishTrigger =
         out.finish->AddComponent<engine::BoxCollider>(Vector3{level.finishWidth, 3, 1}, Vector3{0, 1.5f, 0});
     finishTrigger->isTrigger = true;

@@ -1,7 +1,9 @@
 #include "game/scenes/loading_scene.h"
 
 #include "game/art/ui/ui_art.h"
+#include "game/common/tags.h"
 #include "game/flow/main_controller.h"
+#include "game/scenes/level_screen.h"
 #include "game/scenes/services_prefab.h"
 #include "game/scenes/ui_kit.h"
 #include "platform/render/camera.h"
@@ -15,7 +17,7 @@ MainController* BuildLoadingScene(int levelCount) {
     engine::World& world = engine::World::Current();
     BuildServices();
     engine::GameObject* cam = world.CreateObject("Main Camera");
-    cam->tag = "MainCamera";
+    cam->tag = tags::kMainCamera;
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = engine::UIArt::kLightPink;
@@ -23,18 +25,18 @@ MainController* BuildLoadingScene(int levelCount) {
     engine::GameObject* canvas = ui::Canvas("LoadingUI");
     engine::Transform* root = canvas->transform();
     ui::Label(root, "Title", "ALTAR DASH", 150, {0.5f, 0.5f}, {0, 380}, {1000, 220})->color = engine::UIArt::kPink;
-    engine::GameObject* bar = ui::Element(root, "ProgressBar", {0.5f, 0.5f}, {0, -200}, {800, 80});
+    engine::GameObject* bar = ui::Element(root, screen_names::kProgressBar, {0.5f, 0.5f}, {0, -200}, {800, 80});
     auto* back = bar->AddComponent<engine::UIImage>();
     back->sprite = engine::UIArt::Bar();
     back->type = engine::UIImage::Type::Sliced;
-    engine::GameObject* fillObject = ui::FullScreen(bar->transform(), "ProgressFill");
+    engine::GameObject* fillObject = ui::FullScreen(bar->transform(), screen_names::kProgressFill);
     auto* fill = fillObject->AddComponent<engine::UIImage>();
     fill->sprite = engine::UIArt::Bar();
     fill->color = engine::UIArt::kPink;
     fill->type = engine::UIImage::Type::Filled;
     fill->fillMethod = engine::UIImage::FillMethod::Horizontal;
     fill->SetFillAmount(0);
-    engine::Text* text = ui::Label(root, "ProgressText", "%0", 72, {0.5f, 0.5f}, {0, -320}, {600, 110});
+    engine::Text* text = ui::Label(root, screen_names::kProgressText, "%0", 72, {0.5f, 0.5f}, {0, -320}, {600, 110});
 
     auto* main = world.CreateObject("MainController")->AddComponent<MainController>();
     main->levels.resize(static_cast<size_t>(levelCount));

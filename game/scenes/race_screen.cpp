@@ -10,6 +10,7 @@
 #include "game/flow/ranking_bar.h"
 #include "game/flow/standings.h"
 #include "game/flow/touch_down.h"
+#include "game/scenes/level_screen.h"
 #include "game/scenes/ui_kit.h"
 #include "platform/anim/animator.h"
 #include "platform/scene/world.h"
@@ -77,7 +78,7 @@ Standings* BuildStandings(engine::Transform* root) {
     // A small panel in the top left corner, below the settings button and
     // clear of the player's name tag: it stays on screen during the race.
     constexpr float kRow = 46, kTop = 69;
-    GameObject* panel = Hidden(ui::Element(root, "Standings", {0, 1}, {24, -200}, {330, 210}));
+    GameObject* panel = Hidden(ui::Element(root, screen_names::kStandings, {0, 1}, {24, -200}, {330, 210}));
     ui::Panel(panel);
     auto* standings = panel->AddComponent<Standings>();
     GameObject* highlight = ui::Element(panel->transform(), "Highlight", kCentre, {0, kTop}, {300, 44});
@@ -99,7 +100,7 @@ Standings* BuildStandings(engine::Transform* root) {
 }
 
 LevelBar* BuildLevelBar(engine::Transform* root) {
-    GameObject* barObject = ui::Element(root, "LevelBar", kTop, {0, -560}, {800, 120});
+    GameObject* barObject = ui::Element(root, screen_names::kLevelBar, kTop, {0, -560}, {800, 120});
     auto* bar = barObject->AddComponent<LevelBar>();
     bar->levelBarObj = barObject;
     // The bonus variant is live once the build holds the bonus scene; until
@@ -140,7 +141,10 @@ RaceScreen BuildRaceScreen(const LevelScreen& screen) {
     lc->standings = out.standings;
     lc->barMain = out.levelBar;
     lc->rankColors = {engine::Color(1, 0.8f, 0.2f), engine::Color::white()};
-    if (screen.touchDown) screen.touchDown->standings = out.standings->gameObject();
+    if (screen.touchDown) {
+        screen.touchDown->standings = out.standings->gameObject();
+        screen.touchDown->levelBar = out.levelBar;
+    }
     return out;
 }
 

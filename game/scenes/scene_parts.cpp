@@ -1,6 +1,8 @@
 #include "game/scenes/scene_parts.h"
 
 #include "game/art/models/bride.h"
+#include "game/common/run_state.h"
+#include "platform/core/debug.h"
 #include "platform/scene/world.h"
 
 namespace game::scene_parts {
@@ -16,6 +18,13 @@ engine::GameObject* FindBelow(engine::GameObject* root, const std::string& name)
         if (child->gameObject()->name == name) return child->gameObject();
         if (engine::GameObject* found = FindBelow(child->gameObject(), name)) return found;
     }
+    return nullptr;
+}
+
+engine::GameObject* FindPart(engine::GameObject* root, const std::string& name) {
+    if (engine::GameObject* found = FindBelow(root, name)) return found;
+    std::string line = "part " + name + " missing below " + (root ? root->name : std::string("nothing"));
+    if (RunState::Current().missingNamesSaid.insert(line).second) engine::Debug::Log(line);
     return nullptr;
 }
 

@@ -8,6 +8,8 @@
 #include "game/art/models/catalogue.h"
 #include "game/art/particles/particle_presets.h"
 #include "game/art/ui/ui_art.h"
+#include "game/common/animator_parameters.h"
+#include "game/common/tags.h"
 #include "game/showcase/showcase_motion.h"
 #include "game/showcase/showcase_widgets.h"
 #include "platform/anim/animator.h"
@@ -90,20 +92,22 @@ std::vector<AnimationCycler::Step> BrideSteps() {
         };
     };
     return {
-        S{"Run", flags({"isRunning"}), {}},
-        S{"Jog", flags({"isRunning", "isJogging"}), {}},
-        S{"Walk", flags({"isWalking"}), {}},
-        S{"Fall", flags({"isFalling"}), {}},
-        S{"Fly", flags({"isFlying"}), {engine::BrideParts::Veil}},
-        S{"Angel", flags({"isRunning", "Angel"}), {engine::BrideParts::AngelWings}},
-        S{"Helicopter", flags({"isFlying"}, {"Helicopter"}), {engine::BrideParts::HelicopterRotor}},
-        S{"ObstacleHit", flags({"isRunning"}, {"ObstacleHit"}), {}},
-        S{"Kiss", flags({}, {"Kiss"}), {engine::BrideParts::Veil}},
-        S{"Cry", flags({}, {"Cry"}), {}},
-        S{"ThrowReady", flags({}, {"isThrow"}), {engine::BrideParts::Bouquet}},
-        S{"Throw", flags({}, {"Throw"}), {engine::BrideParts::Bouquet}},
-        S{"Attack", flags({"isRunning"}, {"Attack"}), {}},
-        S{"Shit", flags({"isRunning", "Shit"}), {}},
+        S{"Run", flags({anim_params::kIsRunning}), {}},
+        S{"Jog", flags({anim_params::kIsRunning, anim_params::kIsJogging}), {}},
+        S{"Walk", flags({anim_params::kIsWalking}), {}},
+        S{"Fall", flags({anim_params::kIsFalling}), {}},
+        S{"Fly", flags({anim_params::kIsFlying}), {engine::BrideParts::Veil}},
+        S{"Angel", flags({anim_params::kIsRunning, anim_params::kAngel}), {engine::BrideParts::AngelWings}},
+        S{"Helicopter",
+          flags({anim_params::kIsFlying}, {anim_params::kHelicopter}),
+          {engine::BrideParts::HelicopterRotor}},
+        S{"ObstacleHit", flags({anim_params::kIsRunning}, {anim_params::kObstacleHit}), {}},
+        S{"Kiss", flags({}, {anim_params::kKiss}), {engine::BrideParts::Veil}},
+        S{"Cry", flags({}, {anim_params::kCry}), {}},
+        S{"ThrowReady", flags({}, {anim_params::kIsThrow}), {engine::BrideParts::Bouquet}},
+        S{"Throw", flags({}, {anim_params::kThrow}), {engine::BrideParts::Bouquet}},
+        S{"Attack", flags({anim_params::kIsRunning}, {anim_params::kAttack}), {}},
+        S{"Shit", flags({anim_params::kIsRunning, anim_params::kShit}), {}},
     };
 }
 
@@ -185,8 +189,8 @@ void BuildPeople(Labels& labels) {
 
     auto set = [](const char* flag) { return [flag](Animator& a) { a.SetBool(flag, true); }; };
     auto fire = [](const char* trigger) { return [trigger](Animator& a) { a.SetTrigger(trigger); }; };
-    std::vector<S> groom{S{"Clapping", set("Clapping"), {}}, S{"Walk", set("isWalking"), {}},
-                         S{"Kiss", fire("Kiss"), {}}, S{"Idle", nullptr, {}}};
+    std::vector<S> groom{S{"Clapping", set(anim_params::kClapping), {}}, S{"Walk", set(anim_params::kIsWalking), {}},
+                         S{"Kiss", fire(anim_params::kKiss), {}}, S{"Idle", nullptr, {}}};
     SpawnPerson("Groom", At(1, 0), engine::AnimatorControllers::Groom(), groom, 0, labels);
     SpawnPerson("Father", At(1, 1.3f), engine::AnimatorControllers::Groom(), groom, 1, labels);
     std::vector<S> catcher{S{"Catch", fire("Catch"), {}}, S{"Idle", nullptr, {}}};
@@ -196,7 +200,8 @@ void BuildPeople(Labels& labels) {
     if (GameObject* b = FindPart(c, "Bouquet")) b->SetActive(true);
 
     // The horse gallops side-on, so the legs read.
-    std::vector<S> horse{S{"Run", set("Run"), {}}, S{"Run", set("Run"), {}}, S{"Idle", nullptr, {}}};
+    std::vector<S> horse{S{"Run", set(anim_params::kRun), {}}, S{"Run", set(anim_params::kRun), {}},
+                         S{"Idle", nullptr, {}}};
     SpawnPerson("Horse", At(2, -2.0f), engine::AnimatorControllers::Horse(), horse, 0, labels)
         ->transform()
         ->localRotation = engine::Quaternion::Euler(0, 90, 0);
@@ -277,7 +282,7 @@ void BuildStage() {
 
 void BuildShowcase(engine::World& world) {
     GameObject* cam = world.CreateObject("Main Camera");
-    cam->tag = "MainCamera";
+    cam->tag = tags::kMainCamera;
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->fieldOfView = 42;
     cam->transform()->localPosition = {0, 11.0f, -14.5f};

@@ -4,6 +4,7 @@
 
 #include "game/art/anim/animator_controllers.h"
 #include "game/art/ui/ui_art.h"
+#include "game/common/animator_parameters.h"
 #include "game/showcase/showcase_motion.h"
 #include "platform/anim/animator.h"
 #include "platform/scene/world.h"
@@ -86,7 +87,7 @@ void BuildStandings(GameObject* panel) {
     cycler->stepSeconds = 1.6f;
     for (int place = 1; place <= 4; ++place)
         cycler->steps.push_back({"standing " + std::to_string(place),
-                                 [place](engine::Animator& a) { a.SetInteger("standing", place); },
+                                 [place](engine::Animator& a) { a.SetInteger(anim_params::kStanding, place); },
                                  {}});
 }
 

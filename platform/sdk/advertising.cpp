@@ -183,12 +183,12 @@ void Advertising::Start(double now) {
     s.started = true;
     s.startedAt = now;
     s.now = now;
+    FinishInitializing();
 }
 
 void Advertising::Tick(double now) {
     AdState& s = State();
     s.now = now;
-    if (s.started && !s.initialized && now - s.startedAt >= kInitializeDelay) FinishInitializing();
     auto refused = std::move(s.refused);
     s.refused.clear();
     for (auto& [weak, code] : refused)

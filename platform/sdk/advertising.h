@@ -1,9 +1,10 @@
 // The advertising service, for rewarded videos only. A show runs for a few
 // seconds of real time: in the windowed game with a full-screen "Sponsored
 // video" overlay and a countdown (drawn by the UI from the state below), in
-// headless runs with the outcome chosen on the command line. The service
-// reports "initialized" a moment after start and then loads the remote
-// configuration values, which records can be filled from.
+// headless runs with the outcome chosen on the command line. The local
+// service has no network to wait for: it is initialized as soon as it starts
+// (before the first frame), loading the remote configuration values, which
+// records can be filled from, so the first scene already plays by them.
 #pragma once
 
 #include <functional>
@@ -32,7 +33,6 @@ public:
     static constexpr int kErrorNotInitialized = -24;
     static constexpr double kOverlaySeconds = 5.0;
     static constexpr double kHeadlessSeconds = 0.5;
-    static constexpr double kInitializeDelay = 0.5;
 
     static void SetMode(AdMode mode);
     static AdMode mode();

@@ -16,6 +16,8 @@ namespace engine {
 
 class Analytics {
 public:
+    static constexpr double kInitializeDelay = 0.5;  // real seconds after the services start
+
     static void LogLevelStarted(int level, const std::string& levelName);
     static void LogLevelComplete(int level, float score);
     static void LogLevelFailed(int level, const std::string& levelName);

@@ -38,9 +38,10 @@ SdkServices::~SdkServices() { EventLog::SetFile(""); }
 
 void SdkServices::AfterUpdate() {
     double now = Time::realtimeAsDouble();
-    // Analytics first: the game starts the social and attribution services
-    // when analytics is ready, before the advertising service fills records.
-    if (!Analytics::isInitialized() && now - startedAt_ >= Advertising::kInitializeDelay) Analytics::Initialize();
+    // The advertising service initialized when it started; analytics reports
+    // ready a moment later, and the game then starts the social and
+    // attribution services.
+    if (!Analytics::isInitialized() && now - startedAt_ >= Analytics::kInitializeDelay) Analytics::Initialize();
     Advertising::Tick(now);
     ReviewManager::Tick(now);
 }

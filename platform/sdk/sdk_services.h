@@ -1,6 +1,7 @@
 // Starts the game's services for a run and drives them from the engine
-// loop: the advertising and analytics services report "initialized" a
-// moment after start, shows run and end, review operations complete. Works
+// loop: the advertising service is initialized when the services start,
+// analytics reports "initialized" a moment later, shows run and end, review
+// operations complete. Works
 // frame by frame in headless runs, where real time is the fixed frame time.
 #pragma once
 

@@ -119,11 +119,31 @@ TEST_F(ScenarioTest, AFreshInstallStartsAtLevelOne) {
     std::vector<std::string> timeline;
     for (const JsonValue& e : rep.Find("timeline")->items())
         timeline.push_back(e.Find("what")->stringValue() + " " + e.Find("name")->stringValue());
-    EXPECT_EQ(timeline, (std::vector<std::string>{"scene Main", "scene Level1", "show LevelBar", "show Instruction", "show OkButton"}));
+    EXPECT_EQ(timeline, (std::vector<std::string>{"scene Main", "scene Level1", "show LevelBar", "show Instruction",
+                                                  "show OkButton"}));
     int ab = 0;
     for (const JsonValue& e : rep.Find("events")->items())
         if (e.Find("name") && e.Find("name")->stringValue() == "ab_experiment_group") ++ab;
     EXPECT_EQ(ab, 2);
+}
+
+// The local advertising service is ready before the loading scene's first
+// frame, so the A/B record is filled from the remote values before level 1
+// starts, and level 1's two "ab_experiment_group" events carry them.
+TEST_F(ScenarioTest, TheFirstLevelPlaysByTheRemoteValues) {
+    fs::create_directories(data);
+    ASSERT_TRUE(engine::Files::WriteAllText((data / "remote_config.json").string(),
+                                            R"({"ab_experiment_group":"B","obstacle":1,"fever":2})")
+                    .ok());
+    fs::path report = root / "report.json";
+    Outcome r = Start({"--headless", "--data-dir", data.string(), "--seconds", "2", "--report", report.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> ab;
+    JsonValue rep = Report(report);
+    for (const JsonValue& e : rep.Find("events")->items())
+        if (e.Find("name") && e.Find("name")->stringValue() == "ab_experiment_group")
+            ab.push_back(e.Find("params")->Dump());
+    EXPECT_EQ(ab, (std::vector<std::string>{R"({"obstacle":1})", R"({"fever":2})"}));
 }
 
 // The autopilot wins level 1 (its scripted end), presses next, loses level

@@ -15,6 +15,10 @@ ITEMS = {"veil": "PickupVeil", "dress": "PickupDress", "bouquet": "PickupBouquet
 LINKS = [{"label": "Terms of Use", "url": "https://altardash.example/terms"},
          {"label": "Privacy Policy", "url": "https://altardash.example/privacy"}]
 WAYPOINT_STEP = 4.5
+# Where along the track a diamond run may begin at the earliest: the starts
+# stand 1 to 3 m along, and a run's diamonds lie up to 3.5 m either side of
+# its points, so this keeps them 2 m and more from every start.
+START_CLEAR = 9.0
 WATER = -41.56  # far below the bridges: the splash of a fall shows at this height
 # How far off the centre the racing line passes an obstacle: the stack is 2.4
 # wide and a bride's body 0.6, the deck 5.
@@ -199,8 +203,12 @@ def recipe_generators(recipe, t, spans):
         if i % 2:
             continue
         lat = 0.6 if (i // 2) % 2 else -0.6
-        count = int((d1 - d0 - 4) / 1.5)
-        runs.append({"name": "DiamondRun%d" % (len(runs) + 1), "position": t.at(d0 + 2, lat),
+        # A run begins clear of the starts: its diamonds are laid up to 3.5 m
+        # either side of its points, and one a bride stands in reach of is
+        # collected before the start tap (the level validator refuses that).
+        begin = max(d0 + 2, START_CLEAR)
+        count = int((d1 - begin - 2) / 1.5)
+        runs.append({"name": "DiamondRun%d" % (len(runs) + 1), "position": t.at(begin, lat),
                      "rotationY": r2(h), "count": count, "spacing": 1.5, "rangeBetween": [2, 4],
                      "rangeCount": [3, 6]})
     for s, d0, d1 in spans:

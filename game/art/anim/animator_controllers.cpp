@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/art/anim/procedural_clips.h"
+#include "game/common/animator_parameters.h"
 
 namespace engine::AnimatorControllers {
 
@@ -10,21 +11,24 @@ namespace {
 
 using P = AnimatorParameterType;
 namespace C = ProceduralClips;
+namespace anim_params = game::anim_params;
 
 void AddDirtLayer(AnimatorController& c) {
-    c.AddParameter("Shit", P::Bool);
+    c.AddParameter(anim_params::kShit, P::Bool);
     int layer = c.AddLayer("Body");
     int clean = c.AddState("Clean", C::Clean(), layer);
     int dirty = c.AddState("Dirty", C::Dirty(), layer);
-    c.AddTransition(clean, dirty, {If("Shit")}, layer).duration = 0.2f;
-    c.AddTransition(dirty, clean, {IfNot("Shit")}, layer).duration = 0.6f;
+    c.AddTransition(clean, dirty, {If(anim_params::kShit)}, layer).duration = 0.2f;
+    c.AddTransition(dirty, clean, {IfNot(anim_params::kShit)}, layer).duration = 0.6f;
 }
 
 std::shared_ptr<AnimatorController> BuildBride() {
     auto c = std::make_shared<AnimatorController>("Bride");
-    for (const char* flag : {"isRunning", "isWalking", "isFalling", "isJogging", "isFlying", "Angel"})
+    for (const char* flag : {anim_params::kIsRunning, anim_params::kIsWalking, anim_params::kIsFalling,
+                             anim_params::kIsJogging, anim_params::kIsFlying, anim_params::kAngel})
         c->AddParameter(flag, P::Bool);
-    for (const char* trig : {"Helicopter", "ObstacleHit", "Kiss", "Cry", "isThrow", "Throw", "Attack"})
+    for (const char* trig : {anim_params::kHelicopter, anim_params::kObstacleHit, anim_params::kKiss, anim_params::kCry,
+                             anim_params::kIsThrow, anim_params::kThrow, anim_params::kAttack})
         c->AddParameter(trig, P::Trigger);
 
     int idle = c->AddState("Idle", C::Idle());
@@ -43,48 +47,48 @@ std::shared_ptr<AnimatorController> BuildBride() {
     int attack = c->AddState("Attack", C::Attack());
 
     // Interruptions from anywhere, in order of precedence.
-    c->AddAnyStateTransition(fall, {If("isFalling")}).duration = 0.15f;
-    c->AddAnyStateTransition(kiss, {If("Kiss")}).duration = 0.3f;
-    c->AddAnyStateTransition(cry, {If("Cry")}).duration = 0.3f;
-    c->AddAnyStateTransition(ready, {If("isThrow")}).duration = 0.25f;
-    c->AddAnyStateTransition(thr, {If("Throw")}).duration = 0.1f;
-    c->AddAnyStateTransition(heli, {If("Helicopter")}).duration = 0.1f;
-    c->AddAnyStateTransition(hit, {If("ObstacleHit")}).duration = 0.08f;
-    c->AddAnyStateTransition(attack, {If("Attack")}).duration = 0.08f;
+    c->AddAnyStateTransition(fall, {If(anim_params::kIsFalling)}).duration = 0.15f;
+    c->AddAnyStateTransition(kiss, {If(anim_params::kKiss)}).duration = 0.3f;
+    c->AddAnyStateTransition(cry, {If(anim_params::kCry)}).duration = 0.3f;
+    c->AddAnyStateTransition(ready, {If(anim_params::kIsThrow)}).duration = 0.25f;
+    c->AddAnyStateTransition(thr, {If(anim_params::kThrow)}).duration = 0.1f;
+    c->AddAnyStateTransition(heli, {If(anim_params::kHelicopter)}).duration = 0.1f;
+    c->AddAnyStateTransition(hit, {If(anim_params::kObstacleHit)}).duration = 0.08f;
+    c->AddAnyStateTransition(attack, {If(anim_params::kAttack)}).duration = 0.08f;
 
     // Locomotion.
     for (int from : {idle, walk}) {
-        c->AddTransition(from, jog, {If("isRunning"), If("isJogging")});
-        c->AddTransition(from, run, {If("isRunning")});
+        c->AddTransition(from, jog, {If(anim_params::kIsRunning), If(anim_params::kIsJogging)});
+        c->AddTransition(from, run, {If(anim_params::kIsRunning)});
     }
-    c->AddTransition(run, angel, {If("Angel")});
-    c->AddTransition(run, jog, {If("isJogging"), IfNot("Angel")});
-    c->AddTransition(jog, angel, {If("Angel")});
-    c->AddTransition(jog, run, {IfNot("isJogging")});
-    c->AddTransition(angel, run, {IfNot("Angel")});
+    c->AddTransition(run, angel, {If(anim_params::kAngel)});
+    c->AddTransition(run, jog, {If(anim_params::kIsJogging), IfNot(anim_params::kAngel)});
+    c->AddTransition(jog, angel, {If(anim_params::kAngel)});
+    c->AddTransition(jog, run, {IfNot(anim_params::kIsJogging)});
+    c->AddTransition(angel, run, {IfNot(anim_params::kAngel)});
     for (int from : {run, jog, angel}) {
-        c->AddTransition(from, walk, {IfNot("isRunning"), If("isWalking")}).duration = 0.3f;
-        c->AddTransition(from, idle, {IfNot("isRunning")}).duration = 0.3f;
+        c->AddTransition(from, walk, {IfNot(anim_params::kIsRunning), If(anim_params::kIsWalking)}).duration = 0.3f;
+        c->AddTransition(from, idle, {IfNot(anim_params::kIsRunning)}).duration = 0.3f;
     }
-    c->AddTransition(idle, walk, {If("isWalking")}).duration = 0.3f;
-    c->AddTransition(walk, idle, {IfNot("isWalking")}).duration = 0.3f;
-    c->AddTransition(fly, run, {IfNot("isFlying"), If("isRunning")}).duration = 0.3f;
-    c->AddTransition(fly, idle, {IfNot("isFlying")}).duration = 0.3f;
-    c->AddTransition(fall, run, {IfNot("isFalling"), If("isRunning")});
-    c->AddTransition(fall, idle, {IfNot("isFalling")});
+    c->AddTransition(idle, walk, {If(anim_params::kIsWalking)}).duration = 0.3f;
+    c->AddTransition(walk, idle, {IfNot(anim_params::kIsWalking)}).duration = 0.3f;
+    c->AddTransition(fly, run, {IfNot(anim_params::kIsFlying), If(anim_params::kIsRunning)}).duration = 0.3f;
+    c->AddTransition(fly, idle, {IfNot(anim_params::kIsFlying)}).duration = 0.3f;
+    c->AddTransition(fall, run, {IfNot(anim_params::kIsFalling), If(anim_params::kIsRunning)});
+    c->AddTransition(fall, idle, {IfNot(anim_params::kIsFalling)});
 
     // Into the flight from the moving states only: a one-shot (the rotor's
     // spin, a hit) plays out first and then follows the flags.
     for (int from : {idle, run, walk, jog, angel, fall})
-        c->AddTransition(from, fly, {If("isFlying"), IfNot("isFalling")}).duration = 0.25f;
+        c->AddTransition(from, fly, {If(anim_params::kIsFlying), IfNot(anim_params::kIsFalling)}).duration = 0.25f;
 
     // One-shots hand back to what the flags say.
     for (int from : {heli, hit, attack}) {
-        c->AddExitTransition(from, fly, {If("isFlying")});
-        c->AddExitTransition(from, angel, {If("Angel"), If("isRunning")});
-        c->AddExitTransition(from, jog, {If("isJogging"), If("isRunning")});
-        c->AddExitTransition(from, run, {If("isRunning")});
-        c->AddExitTransition(from, walk, {If("isWalking")});
+        c->AddExitTransition(from, fly, {If(anim_params::kIsFlying)});
+        c->AddExitTransition(from, angel, {If(anim_params::kAngel), If(anim_params::kIsRunning)});
+        c->AddExitTransition(from, jog, {If(anim_params::kIsJogging), If(anim_params::kIsRunning)});
+        c->AddExitTransition(from, run, {If(anim_params::kIsRunning)});
+        c->AddExitTransition(from, walk, {If(anim_params::kIsWalking)});
         c->AddExitTransition(from, idle, {});
     }
     AddDirtLayer(*c);
@@ -93,19 +97,19 @@ std::shared_ptr<AnimatorController> BuildBride() {
 
 std::shared_ptr<AnimatorController> BuildGroom() {
     auto c = std::make_shared<AnimatorController>("Groom");
-    c->AddParameter("isWalking", P::Bool);
-    c->AddParameter("Clapping", P::Bool);
-    c->AddParameter("Kiss", P::Trigger);
+    c->AddParameter(anim_params::kIsWalking, P::Bool);
+    c->AddParameter(anim_params::kClapping, P::Bool);
+    c->AddParameter(anim_params::kKiss, P::Trigger);
     int idle = c->AddState("Idle", C::Idle());
     int walk = c->AddState("Walk", C::Walk());
     int clap = c->AddState("Clapping", C::Clapping());
     int kiss = c->AddState("Kiss", C::Kiss());
-    c->AddAnyStateTransition(kiss, {If("Kiss")}).duration = 0.3f;
-    c->AddTransition(idle, walk, {If("isWalking")}).duration = 0.3f;
-    c->AddTransition(walk, idle, {IfNot("isWalking")}).duration = 0.3f;
-    c->AddTransition(idle, clap, {If("Clapping")});
-    c->AddTransition(walk, clap, {If("Clapping")});
-    c->AddTransition(clap, idle, {IfNot("Clapping")});
+    c->AddAnyStateTransition(kiss, {If(anim_params::kKiss)}).duration = 0.3f;
+    c->AddTransition(idle, walk, {If(anim_params::kIsWalking)}).duration = 0.3f;
+    c->AddTransition(walk, idle, {IfNot(anim_params::kIsWalking)}).duration = 0.3f;
+    c->AddTransition(idle, clap, {If(anim_params::kClapping)});
+    c->AddTransition(walk, clap, {If(anim_params::kClapping)});
+    c->AddTransition(clap, idle, {IfNot(anim_params::kClapping)});
     return c;
 }
 
@@ -150,11 +154,11 @@ ControllerPtr Catcher() {
 ControllerPtr Horse() {
     return Once("Horse", [] {
         auto c = std::make_shared<AnimatorController>("Horse");
-        c->AddParameter("Run", P::Bool);
+        c->AddParameter(anim_params::kRun, P::Bool);
         int idle = c->AddState("Idle", C::HorseIdle());
         int run = c->AddState("Run", C::HorseRun());
-        c->AddTransition(idle, run, {If("Run")});
-        c->AddTransition(run, idle, {IfNot("Run")}).duration = 0.4f;
+        c->AddTransition(idle, run, {If(anim_params::kRun)});
+        c->AddTransition(run, idle, {IfNot(anim_params::kRun)}).duration = 0.4f;
         return c;
     });
 }
@@ -174,11 +178,11 @@ ControllerPtr Obstacle() {
 ControllerPtr Standings(float rowSpacing) {
     return Once("Standings" + std::to_string(rowSpacing), [rowSpacing] {
         auto c = std::make_shared<AnimatorController>("Standings");
-        c->AddParameter("standing", P::Int);
+        c->AddParameter(anim_params::kStanding, P::Int);
         c->AddState("Hidden", C::Hold());
         for (int place = 1; place <= 4; ++place) {
             int s = c->AddState("Standing" + std::to_string(place), C::StandingsShow(place, rowSpacing));
-            c->AddAnyStateTransition(s, {Equals("standing", static_cast<float>(place))}).duration = 0;
+            c->AddAnyStateTransition(s, {Equals(anim_params::kStanding, static_cast<float>(place))}).duration = 0;
         }
         return c;
     });

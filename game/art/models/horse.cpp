@@ -130,7 +130,7 @@ ModelData BuildHorse() {
     MeshData saddle;
     saddle.Append(leather, {}, {}, Vector3::one(), 0);
     saddle.Append(trim, {}, {}, Vector3::one(), 1);
-    model.parts.push_back(LocalBonePart("Saddle", saddle, rig, "Saddle", {Palette::HotPink, Palette::Gold}));
+    model.parts.push_back(LocalBonePart(HorseParts::Saddle, saddle, rig, "Saddle", {Palette::HotPink, Palette::Gold}));
     return model;
 }
 

@@ -13,4 +13,8 @@ namespace engine {
 // leather, trim).
 ModelData BuildHorse();
 
+namespace HorseParts {
+inline constexpr const char* Saddle = "Saddle";  // the part the bride is seated on
+}
+
 }  // namespace engine

@@ -30,7 +30,7 @@ ModelData BuildObstacleStack() {
             Vector3 at{x, size / 2 + row * size, 0};
             Color c = n % 2 ? Palette::DangerOrange : Palette::DangerRed;
             ++n;
-            m.parts.push_back(FreePart("Box" + std::to_string(n), Crate(size, c), {Color::white()}, at));
+            m.parts.push_back(FreePart(StackParts::Box(n), Crate(size, c), {Color::white()}, at));
         }
     }
     return m;
@@ -66,8 +66,8 @@ ModelData BuildShredder() {
     }
     ModelData m;
     m.name = "Shredder";
-    m.parts.push_back(FreePart("Frame", std::move(frame), {Color::white()}));
-    m.parts.push_back(FreePart("Blades", std::move(blades), {Color::white()}, {0, axle, 0}));
+    m.parts.push_back(FreePart(ShredderParts::Frame, std::move(frame), {Color::white()}));
+    m.parts.push_back(FreePart(ShredderParts::Blades, std::move(blades), {Color::white()}, {0, axle, 0}));
     return m;
 }
 

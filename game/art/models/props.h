@@ -4,6 +4,8 @@
 // share one material and batch, except where a slot colour is named.
 #pragma once
 
+#include <string>
+
 #include "platform/render/mesh_data.h"
 
 namespace engine {
@@ -24,10 +26,20 @@ ModelData BuildGiftBox();                    // "Box"
 ModelData BuildPalm();                       // "Palm"
 
 // Obstacles, saturated so they read as danger.
-// "ObstacleStack": parts "Box1".."Box6", each centred on its own origin.
+// "ObstacleStack": parts "Box1".."Box6" (`StackParts::Box(n)`), each centred on its own origin.
 ModelData BuildObstacleStack();
 // "Shredder": parts "Frame" and "Blades" (spins about its local x axis).
 ModelData BuildShredder();
+
+// The obstacles' part names, which the level scenes look up.
+namespace StackParts {
+inline constexpr int kBoxes = 6;
+inline std::string Box(int n) { return "Box" + std::to_string(n); }  // n from 1 to kBoxes
+}  // namespace StackParts
+namespace ShredderParts {
+inline constexpr const char* Frame = "Frame";
+inline constexpr const char* Blades = "Blades";
+}  // namespace ShredderParts
 
 // Pickups, centred on their origin (they float and turn).
 ModelData BuildPickupVeil();     // "PickupVeil"

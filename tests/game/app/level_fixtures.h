@@ -27,7 +27,7 @@ inline LevelMembers SoundLevelMembers() {
         {"crySpots", R"([[-1.5,0,25],[1.5,0,25],[-1.5,0,26],[1.5,0,26]])"},
         {"waypoints", R"([[0,0,8],{"id":1,"position":[0,0,16]},[0,0,23]])"},
         {"generators", R"([{"name":"Obstacles1","kind":"obstacles","position":[0,0,12],"count":3,"spacing":2}])"},
-        {"diamondRuns", R"([{"name":"Run1","position":[1,0,4],"count":6,"spacing":1.5}])"},
+        {"diamondRuns", R"([{"name":"Run1","position":[1,0,8],"count":6,"spacing":1.5}])"},
         {"camera",
          R"({"intro":{"position":[0,5,-6],"lookAt":[0,0,5]},"follow":{"position":[0,4,-5],"lookAt":[0,1,4]}})"},
     };

@@ -106,10 +106,18 @@ const BrokenLevel kBroken[] = {
      "",
      {"generators[0] 'Items1': count is 0, it lays nothing"}},
     {"diamond_run_with_zero_spacing",
-     {{"diamondRuns", R"([{"name":"Run1","position":[1,0,4],"count":6,"spacing":0}])"}},
+     {{"diamondRuns", R"([{"name":"Run1","position":[1,0,8],"count":6,"spacing":0}])"}},
      {},
      "",
      {"diamond run 'Run1': path points 0 and 1 stand at one place"}},
+    // Its diamonds may lie up to 3.5 m along z from each point: the first
+    // point, 3 m ahead of the start and 1 m aside, is in reach.
+    {"diamond_run_beside_a_start",
+     {{"diamondRuns", R"([{"name":"Run1","position":[1,0,4],"count":6,"spacing":1.5}])"}},
+     {},
+     "",
+     {"diamond run 'Run1' point 0: a diamond (1.0, 0.0, 4.0) can lie within 2.0 m of Start1, a bride there collects "
+      "it before the start tap"}},
     {"no_bouquet_lane", {}, {}, "-", {"bouquet lane: missing, the scene has no BouquetLane"}},
     {"bouquet_lane_without_the_father", {}, {}, "Father", {"bouquet lane: BouquetLane lacks Father"}},
 };

@@ -46,7 +46,9 @@ TEST_F(ServicesTest, ARemoteValueChangesOnlyItsField) {
     Scene();
     Frames(1);
     ASSERT_NE(ConfigDebug::Instance(), nullptr);
-    EXPECT_EQ(ConfigDebug::Current().fever, 0) << "defaults until the advertising service is ready";
+    // The local advertising service is ready before the first frame: the
+    // record is filled as the services' object starts.
+    EXPECT_EQ(ConfigDebug::Current().fever, 2);
     Seconds(1);
     EXPECT_EQ(ConfigDebug::Current().fever, 2);
     EXPECT_EQ(ConfigDebug::Current().obstacle, 0);

@@ -54,8 +54,8 @@ TEST(FrameOrder, SequencesResumeAfterUpdateAndBeforeLateUpdate) {
     Journal j;
     f.world.CreateObject("s")->AddComponent<SequenceNoter>(&j);
     f.Frames(3);
-    EXPECT_EQ(j, (Journal{"Update", "LateUpdate", "Update", "Sequence", "LateUpdate", "Update", "Sequence",
-                          "LateUpdate"}));
+    EXPECT_EQ(
+        j, (Journal{"Update", "LateUpdate", "Update", "Sequence", "LateUpdate", "Update", "Sequence", "LateUpdate"}));
 }
 
 TEST(FrameOrder, RuntimeComponentsAreCreatedAtOnceAndStartNextFrame) {
@@ -66,6 +66,62 @@ TEST(FrameOrder, RuntimeComponentsAreCreatedAtOnceAndStartNextFrame) {
     EXPECT_EQ(j, (Journal{"o.Awake", "o.OnEnable"}));
     f.world.Frame(0.001);
     EXPECT_EQ(Filter(j, "o.S"), (Journal{"o.Start"}));
+}
+
+// Makes a recorded object at one point of a frame: in its physics step, its
+// update, or its sequence (which resumes after the updates).
+class Spawner : public Behaviour {
+public:
+    enum class When { FixedUpdate, Update, Sequence };
+    Spawner(Journal* j, When w) : journal(j), when(w) {}
+    Journal* journal;
+    When when;
+    bool armed = false;  // spawn in the next frame's call
+    void Start() override {
+        if (when == When::Sequence) StartSequence(Wait());
+    }
+    void FixedUpdate() override {
+        if (when == When::FixedUpdate) Spawn();
+    }
+    void Update() override {
+        if (when == When::Update) Spawn();
+    }
+    Sequence Wait() {
+        while (!armed) co_await NextFrame{};
+        Spawn();
+    }
+    void Spawn() {
+        if (!armed) return;
+        armed = false;
+        journal->push_back("spawn");
+        gameObject()->world()->CreateObject("n")->AddComponent<Recorder>(journal, "n");
+    }
+};
+
+// However late in a frame it is made, a new component is only created and
+// enabled in that frame: the rest of the frame's calls (the updates after a
+// physics step, the late updates after an update or a sequence) skip it, and
+// its first Start, FixedUpdate, Update and LateUpdate come in the next frame.
+TEST(FrameOrder, ComponentsCreatedDuringAFrameFirstUpdateInTheNext) {
+    struct Case {
+        const char* what;
+        Spawner::When when;
+    };
+    for (const Case& c :
+         {Case{"in a physics step", Spawner::When::FixedUpdate}, Case{"in an update", Spawner::When::Update},
+          Case{"in a sequence", Spawner::When::Sequence}}) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        Journal j;
+        auto* spawner = f.world.CreateObject("s")->AddComponent<Spawner>(&j, c.when);
+        f.Frames(2);
+        spawner->armed = true;
+        f.world.Frame(0.025);  // one physics step is owed
+        EXPECT_EQ(j, (Journal{"spawn", "n.Awake", "n.OnEnable"}));
+        j.clear();
+        f.world.Frame(0.02);  // again one step
+        EXPECT_EQ(j, (Journal{"n.Start", "n.FixedUpdate", "n.Update", "n.LateUpdate"}));
+    }
 }
 
 TEST(FrameOrder, InactiveObjectsWaitForTheirFirstShowing) {
