@@ -43,8 +43,11 @@ serve: web
 test: asan web-tests
 	@./scripts/run-tests build/asan
 
+# The Google benchmarks, then the ratios against reference programs run
+# beside the game (docs/performance.md).
 bench: release
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@python3 bench/ratios.py --build build/release
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

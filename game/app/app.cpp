@@ -9,6 +9,7 @@
 
 #include "game/app/autopilot.h"
 #include "game/app/content_paths.h"
+#include "game/app/run_profile.h"
 #include "game/app/run_recorder.h"
 #include "game/app/ui_press.h"
 #include "game/app/validate_levels.h"
@@ -56,11 +57,13 @@ int CannotStart(const std::string& why) {
 // and the limits of the run.
 struct RunWatch {
     RunRecorder& recorder;
+    RunProfile* profile;
     Autopilot* autopilot;
     const AppOptions& options;
     const engine::Renderer& renderer;
 
     bool AfterFrame() {
+        if (profile) profile->AfterFrame();
         recorder.AfterFrame();
         if (options.levels && static_cast<long long>(recorder.resultCount()) >= *options.levels) return false;
         if (autopilot) autopilot->AfterFrame();
@@ -95,10 +98,15 @@ engine::RunLimits Limits(const AppOptions& o, RunWatch& watch) {
     return limits;
 }
 
-// The report is written even after a failed screenshot; either failure
-// makes the run's status 1.
-int Finish(const AppOptions& o, const RunRecorder& recorder, const engine::Renderer& renderer) {
+// The report and the profile are written even after a failed screenshot;
+// any failure makes the run's status 1.
+int Finish(const AppOptions& o, const RunRecorder& recorder, const engine::Renderer& renderer,
+           const RunProfile* profile) {
     int status = 0;
+    if (profile) {
+        engine::Status written = profile->Write(*o.profile);
+        if (!written) status = CannotStart("cannot write the profile: " + written.error());
+    }
     if (o.report && *o.report == "-") {
         // One line on standard output: the browser's console, where the page's tests read it.
         std::cout << recorder.Report().Dump() << std::endl;
@@ -198,8 +206,9 @@ struct GameRun {
     engine::Renderer renderer;
     engine::UIModule ui;
     RunRecorder recorder{world};
+    std::optional<RunProfile> profile;
     std::optional<Autopilot> autopilot;
-    RunWatch watch{recorder, nullptr, options, renderer};
+    RunWatch watch{recorder, nullptr, nullptr, options, renderer};
     int exitStatus = 0;  // set when a windowed run finishes
     // The window and what hangs on it, last: it goes first, as its GL
     // context does.
@@ -211,6 +220,8 @@ struct GameRun {
     std::unique_ptr<Windowed> windowed;
 
     GameRun(const AppOptions& o, RunContent& content) : options(o), sdk(SdkOptionsFor(o)), audio(AudioFor(o)) {
+        // Unless asked, the world's resolution follows the drawable's size.
+        renderer.settings.renderScale = o.renderScale.value_or(0.0f);
         engine::UseEngineInput(ui);
         world.AddModule(&input);
         world.AddModule(&ui);  // after input: it reads this frame's pointer
@@ -220,6 +231,7 @@ struct GameRun {
         if (content.script) input.PlayScript(*content.script);
         input.SetPressHandler([this](const std::string& name) { return PressButton(world, name); });
         SdkFirstInit::OnGameStart();
+        if (o.profile) watch.profile = &profile.emplace(world);
         if (o.autopilot) watch.autopilot = &autopilot.emplace(world, input);
 
         SetUpPhysicsLayers();
@@ -249,7 +261,7 @@ int RunWithoutWindow(GameRun& run) {
         run.renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
     }
     engine::RunHeadless(run.world, Limits(o, run.watch));
-    return Finish(o, run.recorder, run.renderer);
+    return Finish(o, run.recorder, run.renderer, run.watch.profile);
 }
 
 // In a window on the desktop, in the page's canvas in the browser. The
@@ -280,8 +292,9 @@ int RunInWindow(std::unique_ptr<GameRun> owned) {
         // its own again, meshes and textures upload on their next draw.
         if (!run.renderer.Init()) engine::Debug::Log("renderer: cannot rebuild after the GL context came back");
     });
-    bool finished = window.Run(run.world, limits,
-                               [&run](int64_t) { run.exitStatus = Finish(run.options, run.recorder, run.renderer); });
+    bool finished = window.Run(run.world, limits, [&run](int64_t) {
+        run.exitStatus = Finish(run.options, run.recorder, run.renderer, run.watch.profile);
+    });
     if (!finished) {
         owned.release();  // the page's frames use it until the page closes
         return 0;

@@ -27,6 +27,9 @@ engine::CommandLine Declare() {
     cl.Add("--autopilot", "", "a bot plays through the real input: taps start, next after a win, retry after a loss");
     cl.Add("--levels", "N", "end the run after N level results");
     cl.Add("--report", "FILE", "write a JSON report of the run at exit (- prints it as one line on standard output)");
+    cl.Add("--profile", "FILE", "write frame times, time by system and peak memory (JSON) at exit");
+    cl.Add("--render-scale", "S",
+           "draw the 3D world at S (0.25-1) of the screen's size, the UI sharp (default 0.75 from 1080p up, else 1)");
     cl.Add("--clock-start", "MS", "the wall clock of a headless run at its start, in ms since 1970");
     return cl;
 }
@@ -62,7 +65,10 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     if (auto start = cl.Integer("--clock-start")) o.clockStartMs = *start;
     o.autopilot = cl.Has("--autopilot");
     o.levels = cl.Integer("--levels");
+    if (auto scale = cl.Number("--render-scale")) o.renderScale = static_cast<float>(*scale);
     if (!cl.error().empty()) return Fail(cl.error());
+    if (o.renderScale && !(*o.renderScale >= 0.25f && *o.renderScale <= 1.0f))
+        return Fail("--render-scale takes a number from 0.25 to 1");
     if ((o.frames && *o.frames < 0) || (o.seconds && *o.seconds < 0) || o.screenshotAt < 0)
         return Fail("--frames, --seconds and --at take values of 0 or more");
     // Past this a run's length in frames no longer fits the loop's counter.
@@ -79,6 +85,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     o.screenshot = cl.Value("--screenshot");
     o.inputScript = cl.Value("--input");
     o.report = cl.Value("--report");
+    o.profile = cl.Value("--profile");
     if (auto ads = cl.Value("--ads")) {
         if (*ads == "fill")
             o.ads = engine::AdMode::Fill;

@@ -27,6 +27,8 @@ struct AppOptions {
     bool autopilot = false;
     std::optional<long long> levels;           // end the run after this many level results
     std::optional<std::string> report;         // the run's JSON report, written at exit
+    std::optional<std::string> profile;        // frame times, time by system and memory, written at exit
+    std::optional<float> renderScale;          // the 3D world's share of the drawable's size; unset: by its size
     long long clockStartMs = 1767225600000LL;  // 2026-01-01 00:00 UTC: headless runs start here
 };
 

@@ -5,13 +5,16 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_registry.h"
 
 namespace game {
 
 engine::Button* FindPressableButton(const engine::World& world, const std::string& objectName) {
-    for (const auto& o : world.objects()) {
-        if (o->destroyed() || !o->activeInHierarchy() || o->name != objectName) continue;
-        if (auto* b = o->GetComponent<engine::Button>(); b && b->enabled() && b->interactable) return b;
+    // The first button of each object counts, as a search of the objects would find it.
+    for (engine::Button* b : engine::UIRegistry::Get().buttons.In(world)) {
+        engine::GameObject* o = b->gameObject();
+        if (o->name != objectName || o->GetComponent<engine::Button>() != b) continue;
+        if (b->interactable) return b;
     }
     return nullptr;
 }

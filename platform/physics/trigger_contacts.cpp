@@ -11,14 +11,22 @@ namespace {
 
 bool IsTrigger(const Collider* c) { return c->isTrigger && c->shape() != Collider::Shape::Controller; }
 
-// Both sides can report: triggers among them, on layers that collide, on
-// different objects (an object's own colliders never trigger each other).
-bool Reports(const Collider* x, const Collider* y) {
-    return (IsTrigger(x) || IsTrigger(y)) && x->gameObject() != y->gameObject() && PhysicsScene::Valid(x) &&
-           PhysicsScene::Valid(y) && PhysicsScene::LayersCollide(x, y);
+// Both sides can report: triggers among them, one side that moves (two
+// resting colliders never report), on layers that collide, on different
+// objects (an object's own colliders never trigger each other).
+bool Reports(const ColliderBody& bx, const ColliderBody& by) {
+    const Collider* x = bx.collider;
+    const Collider* y = by.collider;
+    return (IsTrigger(x) || IsTrigger(y)) && (bx.mobile || by.mobile) && x->gameObject() != y->gameObject() &&
+           PhysicsScene::Valid(x) && PhysicsScene::Valid(y) && PhysicsScene::LayersCollide(x, y);
 }
 
+// Bullet may keep a pair's last contact points for a step after its boxes
+// part; a pair whose boxes no longer meet is not touching.
 bool Touching(const btPersistentManifold& m) {
+    const btBroadphaseProxy* p0 = m.getBody0()->getBroadphaseHandle();
+    const btBroadphaseProxy* p1 = m.getBody1()->getBroadphaseHandle();
+    if (p0 && p1 && !TestAabbAgainstAabb2(p0->m_aabbMin, p0->m_aabbMax, p1->m_aabbMin, p1->m_aabbMax)) return false;
     for (int i = 0; i < m.getNumContacts(); ++i)
         if (m.getContactPoint(i).getDistance() <= 0) return true;
     return false;
@@ -47,7 +55,7 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = PhysicsScene::BodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        return o && o != self && Reports(self->collider, o->collider);
+        return o && o != self && Reports(*self, *o);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
@@ -62,15 +70,15 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
-std::vector<TriggerPair> PhysicsScene::GatherOverlaps() {
+std::vector<TriggerPair> PhysicsScene::GatherOverlaps(const std::function<bool(const ColliderBody*)>& changed) {
     std::vector<TriggerPair> now;
     int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         ColliderBody* x = BodyOf(m->getBody0());
         ColliderBody* y = BodyOf(m->getBody1());
-        if (!x || !y || !(x->trigger || y->trigger)) continue;
-        if (!Touching(*m) || !Reports(x->collider, y->collider)) continue;
+        if (!x || !y || !(x->trigger || y->trigger) || !(changed(x) || changed(y))) continue;
+        if (!Touching(*m) || !Reports(*x, *y)) continue;
         now.push_back(MakePair(x, y));
     }
     SortUnique(now);

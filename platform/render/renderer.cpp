@@ -58,6 +58,62 @@ void PosedBounds(const Matrix4* bones, int count, Vector3 restCenter, float rest
     }
 }
 
+// Drawables and their world poses, once for every pass.
+void CollectDrawables(Renderer::Impl& r) {
+    r.drawables.clear();
+    r.boneCache.clear();
+    r.lookalikes.clear();
+    for (SceneRenderer* sr : RenderRegistry::Get().renderers.items()) {
+        if (!sr->mesh || !InCurrentWorld(sr)) continue;
+        bool skinned = dynamic_cast<SkinnedMeshRenderer*>(sr) != nullptr && sr->mesh->skinned();
+        Matrix4 m = LocalToWorld(sr->transform());
+        float sx = Vector3(m.at(0, 0), m.at(1, 0), m.at(2, 0)).magnitude();
+        float sy = Vector3(m.at(0, 1), m.at(1, 1), m.at(2, 1)).magnitude();
+        float sz = Vector3(m.at(0, 2), m.at(1, 2), m.at(2, 2)).magnitude();
+        const float scale = std::max({sx, sy, sz});
+        const Vector3 ax(m.at(0, 0), m.at(1, 0), m.at(2, 0)), ay(m.at(0, 1), m.at(1, 1), m.at(2, 1)),
+            az(m.at(0, 2), m.at(1, 2), m.at(2, 2));
+        const bool mirrored = Vector3::Dot(Vector3::Cross(ax, ay), az) < 0;
+        const Vector3 center = m.MultiplyPoint3x4(sr->mesh->boundsCenter());
+        const float radius = sr->mesh->boundsRadius() * scale;
+        r.drawables.push_back({sr, m, center, radius, scale, center, radius, skinned, mirrored});
+        if (skinned) {
+            Renderer::Impl::Drawable& d = r.drawables.back();
+            PosedBounds(r.BonesOf(d), d.bonesCount, sr->mesh->boundsCenter(), sr->mesh->boundsRadius(), d.cullCenter,
+                        d.cullRadius);
+        }
+    }
+}
+
+// The sun: the first live light, or a soft default without shadows.
+const Light* ChooseSun(Renderer::Impl& r) {
+    Light* light = nullptr;
+    for (Light* l : RenderRegistry::Get().lights.items())
+        if (InCurrentWorld(l)) {
+            light = l;
+            break;
+        }
+    if (light) {
+        r.sunDirection = -light->transform()->forward().normalized();
+        r.sunColor = light->color * light->intensity;
+        r.shadowStrength = light->shadows == LightShadows::None ? 0 : Mathf::Clamp01(light->shadowStrength);
+    } else {
+        r.sunDirection = Vector3(0.3f, 0.8f, -0.5f).normalized();
+        r.sunColor = Color(0.9f, 0.9f, 0.9f);
+        r.shadowStrength = 0;
+    }
+    return light;
+}
+
+// The live cameras of this world in ascending depth.
+std::vector<Camera*> LiveCameras() {
+    std::vector<Camera*> cameras;
+    for (Camera* c : RenderRegistry::Get().cameras.items())
+        if (InCurrentWorld(c)) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return cameras;
+}
+
 }  // namespace
 
 bool renderer_detail::InCurrentWorld(const Component* c) {
@@ -145,6 +201,27 @@ bool Renderer::Init() {
     return true;
 }
 
+float AutoRenderScale(int width, int height) { return std::min(width, height) >= 1080 ? 0.75f : 1.0f; }
+
+GLuint Renderer::Impl::WorldTarget(int width, int height) {
+    if (worldFbo && worldWidth == width && worldHeight == height) return worldFbo;
+    if (!worldFbo) {
+        glGenFramebuffers(1, &worldFbo);
+        glGenRenderbuffers(1, &worldColor);
+        glGenRenderbuffers(1, &worldDepth);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, worldColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, worldDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, worldFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, worldColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, worldDepth);
+    worldWidth = width;
+    worldHeight = height;
+    return worldFbo;
+}
+
 void Renderer::AddOverlay(OverlaySource* source) {
     if (source && std::find(overlays_.begin(), overlays_.end(), source) == overlays_.end()) overlays_.push_back(source);
 }
@@ -168,54 +245,10 @@ void Renderer::Render() {
     if (w <= 0 || h <= 0) return;
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    RenderRegistry& reg = RenderRegistry::Get();
 
-    // Drawables and their world poses, once for every pass.
-    r.drawables.clear();
-    r.boneCache.clear();
-    r.lookalikes.clear();
-    for (SceneRenderer* sr : reg.renderers.items()) {
-        if (!sr->mesh || !InCurrentWorld(sr)) continue;
-        bool skinned = dynamic_cast<SkinnedMeshRenderer*>(sr) != nullptr && sr->mesh->skinned();
-        Matrix4 m = LocalToWorld(sr->transform());
-        float sx = Vector3(m.at(0, 0), m.at(1, 0), m.at(2, 0)).magnitude();
-        float sy = Vector3(m.at(0, 1), m.at(1, 1), m.at(2, 1)).magnitude();
-        float sz = Vector3(m.at(0, 2), m.at(1, 2), m.at(2, 2)).magnitude();
-        const float scale = std::max({sx, sy, sz});
-        const Vector3 ax(m.at(0, 0), m.at(1, 0), m.at(2, 0)), ay(m.at(0, 1), m.at(1, 1), m.at(2, 1)),
-            az(m.at(0, 2), m.at(1, 2), m.at(2, 2));
-        const bool mirrored = Vector3::Dot(Vector3::Cross(ax, ay), az) < 0;
-        const Vector3 center = m.MultiplyPoint3x4(sr->mesh->boundsCenter());
-        const float radius = sr->mesh->boundsRadius() * scale;
-        r.drawables.push_back({sr, m, center, radius, scale, center, radius, skinned, mirrored});
-        if (skinned) {
-            Impl::Drawable& d = r.drawables.back();
-            PosedBounds(r.BonesOf(d), d.bonesCount, sr->mesh->boundsCenter(), sr->mesh->boundsRadius(), d.cullCenter,
-                        d.cullRadius);
-        }
-    }
-
-    // The sun.
-    Light* light = nullptr;
-    for (Light* l : reg.lights.items())
-        if (InCurrentWorld(l)) {
-            light = l;
-            break;
-        }
-    if (light) {
-        r.sunDirection = -light->transform()->forward().normalized();
-        r.sunColor = light->color * light->intensity;
-        r.shadowStrength = light->shadows == LightShadows::None ? 0 : Mathf::Clamp01(light->shadowStrength);
-    } else {
-        r.sunDirection = Vector3(0.3f, 0.8f, -0.5f).normalized();
-        r.sunColor = Color(0.9f, 0.9f, 0.9f);
-        r.shadowStrength = 0;
-    }
-
-    std::vector<Camera*> cameras;
-    for (Camera* c : reg.cameras.items())
-        if (InCurrentWorld(c)) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    CollectDrawables(r);
+    const Light* light = ChooseSun(r);
+    std::vector<Camera*> cameras = LiveCameras();
 
     r.BuildOverlays(overlays_, w, h);
     glFrontFace(GL_CW);  // the engine winds front faces clockwise
@@ -225,27 +258,46 @@ void Renderer::Render() {
     if (!shadowCamera && !cameras.empty()) shadowCamera = cameras.front();
     if (settings.shadows && light && r.shadowStrength > 0 && shadowCamera) RenderShadows(*shadowCamera);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    glViewport(0, 0, w, h);
-    if (cameras.empty()) {
-        r.ClearColor(settings.skyHorizon);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
-    for (Camera* c : cameras) RenderCamera(*c, w, h);
+    RenderWorld(cameras, w, h, static_cast<GLuint>(target));
+    // The overlays at full size: text and icons stay sharp.
     RenderOverlays(w, h);
 
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     if (r.frame % 60 == 0) r.EvictTextures();
+    TakeScheduledScreenshot();
+}
 
-    if (!screenshotPath_.empty() && Time::realtimeAsDouble() + 1e-9 >= screenshotAt_) {
-        bool ok = SaveScreenshot(screenshotPath_);
-        Debug::Log(ok ? "screenshot saved: " + screenshotPath_ : "screenshot failed: " + screenshotPath_);
-        screenshotPath_.clear();
-        screenshotTaken_ = ok;
-        screenshotFailed_ = !ok;
+// The world, at the render scale; stretched over the screen when smaller.
+void Renderer::RenderWorld(const std::vector<Camera*>& cameras, int w, int h, GLuint target) {
+    Impl& r = *impl_;
+    const float scale = settings.renderScale > 0 ? std::min(settings.renderScale, 1.0f) : AutoRenderScale(w, h);
+    const int ww = std::max(1, static_cast<int>(std::lround(w * scale)));
+    const int wh = std::max(1, static_cast<int>(std::lround(h * scale)));
+    const bool scaled = ww != w || wh != h;
+    glBindFramebuffer(GL_FRAMEBUFFER, scaled ? r.WorldTarget(ww, wh) : target);
+    glViewport(0, 0, ww, wh);
+    if (cameras.empty()) {
+        r.ClearColor(settings.skyHorizon);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    for (Camera* c : cameras) RenderCamera(*c, ww, wh);
+    if (!scaled) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, r.worldFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glBlitFramebuffer(0, 0, ww, wh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, w, h);
+}
+
+void Renderer::TakeScheduledScreenshot() {
+    if (screenshotPath_.empty() || Time::realtimeAsDouble() + 1e-9 < screenshotAt_) return;
+    bool ok = SaveScreenshot(screenshotPath_);
+    Debug::Log(ok ? "screenshot saved: " + screenshotPath_ : "screenshot failed: " + screenshotPath_);
+    screenshotPath_.clear();
+    screenshotTaken_ = ok;
+    screenshotFailed_ = !ok;
 }
 
 }  // namespace engine

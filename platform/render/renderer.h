@@ -37,7 +37,15 @@ struct RenderSettings {
     float shadowDistance = 45;  // world units covered by the shadow map, ahead of the camera
     int shadowMapSize = 1024;   // texels a side; the soft edge keeps its width in the world at any size
     float waveHeight = 0.12f, waveLength = 6, waveSpeed = 1.2f;
+    // The 3D world is drawn at this share of the drawable's size and
+    // stretched over it; the overlays are drawn after at full size, so text
+    // stays sharp. A phone's screen has more pixels than its fill rate
+    // covers. 0 chooses by the drawable's size (AutoRenderScale).
+    float renderScale = 1;
 };
+
+// 0.75 for a drawable of 1080 pixels or more on its short side, else 1.
+float AutoRenderScale(int width, int height);
 
 struct RenderStats {
     int drawCalls = 0;  // this frame, every pass
@@ -83,6 +91,8 @@ private:
     void DrawMeshes(const struct Matrix4& viewProj, Vector3 eye, bool shadowPass, int layer);
     void RenderParticles(const class Camera& camera, const struct Matrix4& viewProj);
     void RenderOverlays(int width, int height);
+    void RenderWorld(const std::vector<class Camera*>& cameras, int width, int height, unsigned target);
+    void TakeScheduledScreenshot();
 
     std::unique_ptr<Impl> impl_;
     std::vector<OverlaySource*> overlays_;

@@ -9,7 +9,7 @@ namespace engine {
 
 class GameObject;
 class Transform;
-class Collider;            // physics: what a trigger contact reports
+class Collider;                // physics: what a trigger contact reports
 struct ControllerColliderHit;  // physics: what the character mover reports
 
 class Component {
@@ -26,18 +26,20 @@ public:
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
     bool destroyed() const { return destroyed_; }
+    uint64_t creationOrder() const { return order_; }  // across the world's objects and components
 
-    template <class T> T* GetComponent() const;
+    template <class T>
+    T* GetComponent() const;
 
     // The engine's calls, in the order of a component's life.
-    virtual void Awake() {}       // when created
-    virtual void OnEnable() {}    // when enabled
-    virtual void Start() {}       // before its first frame
-    virtual void FixedUpdate() {} // each physics step
-    virtual void Update() {}      // each frame
-    virtual void LateUpdate() {}  // after all objects have updated
-    virtual void OnDisable() {}   // when disabled
-    virtual void OnDestroy() {}   // when destroyed
+    virtual void Awake() {}        // when created
+    virtual void OnEnable() {}     // when enabled
+    virtual void Start() {}        // before its first frame
+    virtual void FixedUpdate() {}  // each physics step
+    virtual void Update() {}       // each frame
+    virtual void LateUpdate() {}   // after all objects have updated
+    virtual void OnDisable() {}    // when disabled
+    virtual void OnDestroy() {}    // when destroyed
     // Physics contacts: a collider entered this object's trigger (or this
     // object entered another's), and the character mover hit a collider.
     virtual void OnTriggerEnter(Collider* /*other*/) {}

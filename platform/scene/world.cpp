@@ -5,6 +5,7 @@
 
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
+#include "platform/scene/frame_profile.h"
 
 namespace engine {
 
@@ -96,7 +97,7 @@ void World::MarkDestroyed(GameObject* o) {
     o->destroyed_ = true;
     anyDestroyed_ = true;
     for (auto& c : o->components_) {
-        c->OnDeactivated();  // sequences end now, not at the end of the frame
+        c->OnDeactivated();    // sequences end now, not at the end of the frame
         c->destroyed_ = true;  // and no more calls reach it
     }
     for (Transform* child : o->transform_.children_) MarkDestroyed(child->gameObject());
@@ -177,9 +178,9 @@ void World::RemoveDestroyed() {
     auto gone = [](Component* c) { return c->destroyed_ && !c->awoken_ && !c->enableCalled_; };
     components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
     startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), gone), startQueue_.end());
-    sequenceOwners_.erase(std::remove_if(sequenceOwners_.begin(), sequenceOwners_.end(),
-                                         [&](Behaviour* b) { return gone(b); }),
-                          sequenceOwners_.end());
+    sequenceOwners_.erase(
+        std::remove_if(sequenceOwners_.begin(), sequenceOwners_.end(), [&](Behaviour* b) { return gone(b); }),
+        sequenceOwners_.end());
     std::vector<std::unique_ptr<GameObject>> kept;
     kept.reserve(objects_.size());
     for (auto& o : objects_) {
@@ -220,27 +221,27 @@ void World::SwitchScene(const SceneInfo& scene) {
 void World::Frame(double realFrameTime) {
     Time::BeginFrame(realFrameTime);
     if (const SceneInfo* s = scenes_.TakePendingSwitch()) SwitchScene(*s);
-    for (EngineModule* m : Modules()) m->ReadInput();
+    for (EngineModule* m : Modules()) ProfiledCall(m, [m] { m->ReadInput(); });
     RunStarts();
 
     auto live = [](Component* c) { return c->enableCalled_ && c->started_ && !c->destroyed_; };
     while (Time::TakePhysicsStep()) {
         Time::BeginPhysicsStep();
         for (size_t i = 0, n = components_.size(); i < n; ++i)
-            if (live(components_[i])) components_[i]->FixedUpdate();
-        for (EngineModule* m : Modules()) m->PhysicsStep();
+            if (Component* c = components_[i]; live(c)) ProfiledCall(c, [c] { c->FixedUpdate(); });
+        for (EngineModule* m : Modules()) ProfiledCall(m, [m] { m->PhysicsStep(); });
         Time::EndPhysicsStep();
     }
     for (size_t i = 0, n = components_.size(); i < n; ++i)
-        if (live(components_[i])) components_[i]->Update();
-    for (EngineModule* m : Modules()) m->AfterUpdate();
+        if (Component* c = components_[i]; live(c)) ProfiledCall(c, [c] { c->Update(); });
+    for (EngineModule* m : Modules()) ProfiledCall(m, [m] { m->AfterUpdate(); });
     for (size_t i = 0; i < sequenceOwners_.size(); ++i) {
         Behaviour* b = sequenceOwners_[i];
-        if (!b->destroyed()) b->ResumeSequences();
+        if (!b->destroyed()) ProfiledCall(b, [b] { b->ResumeSequences(); });
     }
     for (size_t i = 0, n = components_.size(); i < n; ++i)
-        if (live(components_[i])) components_[i]->LateUpdate();
-    for (EngineModule* m : Modules()) m->Render();
+        if (Component* c = components_[i]; live(c)) ProfiledCall(c, [c] { c->LateUpdate(); });
+    for (EngineModule* m : Modules()) ProfiledCall(m, [m] { m->Render(); });
     RemoveDestroyed();
     for (EngineModule* m : Modules()) m->EndFrame();
 }

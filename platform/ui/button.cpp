@@ -1,6 +1,17 @@
 #include "platform/ui/button.h"
 
+#include "platform/ui/ui_registry.h"
+
 namespace engine {
+
+UIRegistry& UIRegistry::Get() {
+    static UIRegistry r;
+    return r;
+}
+
+Button::~Button() { UIRegistry::Get().buttons.Set(this, listed_, false); }
+void Button::OnEnable() { UIRegistry::Get().buttons.Set(this, listed_, true); }
+void Button::OnDestroy() { UIRegistry::Get().buttons.Set(this, listed_, false); }
 
 Graphic* Button::Target() { return targetGraphic ? targetGraphic : GetComponent<Graphic>(); }
 
@@ -38,6 +49,7 @@ void Button::OnPointerExit(PointerEventData&) {
 }
 
 void Button::OnDisable() {
+    UIRegistry::Get().buttons.Set(this, listed_, false);
     pressed_ = inside_ = false;
     Refresh();
 }

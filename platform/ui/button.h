@@ -31,7 +31,10 @@ public:
     void OnPointerClick(PointerEventData& e) override;
     void OnPointerEnter(PointerEventData& e) override;
     void OnPointerExit(PointerEventData& e) override;
+    ~Button() override;
+    void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
 
     // Sets the tint from the state now (the game may call it after changing `interactable`).
@@ -40,6 +43,7 @@ public:
 private:
     Graphic* Target();
     bool pressed_ = false, inside_ = false;
+    bool listed_ = false;  // in UIRegistry
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/scene/game_object.h"
+#include "platform/ui/ui_registry.h"
 
 namespace engine {
 
@@ -13,6 +14,11 @@ float CanvasScaler::ScaleFactor(int sw, int sh) const {
     float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(lw + (lh - lw) * m);
 }
+
+Canvas::~Canvas() { UIRegistry::Get().canvases.Set(this, listed_, false); }
+void Canvas::OnEnable() { UIRegistry::Get().canvases.Set(this, listed_, true); }
+void Canvas::OnDisable() { UIRegistry::Get().canvases.Set(this, listed_, false); }
+void Canvas::OnDestroy() { UIRegistry::Get().canvases.Set(this, listed_, false); }
 
 void Canvas::Layout(int sw, int sh) {
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();

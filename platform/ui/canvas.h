@@ -30,6 +30,11 @@ class Canvas : public Component, public OverlaySource {
 public:
     int sortingOrder = 0;  // canvases with higher numbers draw over (and take pointers before) lower ones
 
+    ~Canvas() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
     // Lays the tree out for a screen and appends its triangles.
     void BuildOverlay(DrawList2D& out, int screenWidth, int screenHeight) override;
     // Lays the tree out for a screen (hit testing does this itself).
@@ -46,6 +51,7 @@ private:
     void Walk(Transform* t, const Rect& parentRect, const Affine2D& parentToScreen, const Visitor& visit);
     void VisitAll(const Visitor& visit);
 
+    bool listed_ = false;  // in UIRegistry
     float scale_ = 1;
     Vector2 size_;
     Rect rootRect_;

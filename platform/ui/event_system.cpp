@@ -5,6 +5,7 @@
 #include "platform/core/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_registry.h"
 
 namespace engine {
 
@@ -18,7 +19,8 @@ GameObject* ParentOf(GameObject* o) {
 bool Live(Component* c) { return !c->destroyed() && c->enabled(); }
 
 // The nearest object from `from` upwards with a live component of kind H.
-template <class H> GameObject* FindHandler(GameObject* from) {
+template <class H>
+GameObject* FindHandler(GameObject* from) {
     for (GameObject* o = from; o; o = ParentOf(o))
         for (auto& c : o->components())
             if (Live(c.get()) && dynamic_cast<H*>(c.get())) return o;
@@ -26,7 +28,8 @@ template <class H> GameObject* FindHandler(GameObject* from) {
 }
 
 // Calls every live H on the object; a handler may hide or destroy things meanwhile.
-template <class H, class F> void Execute(GameObject* o, F&& f) {
+template <class H, class F>
+void Execute(GameObject* o, F&& f) {
     if (!o || o->destroyed() || !o->activeInHierarchy()) return;
     std::vector<H*> handlers;
     for (auto& c : o->components())
@@ -41,7 +44,7 @@ bool EventSystem::Alive(GameObject* o) { return o && !o->destroyed() && o->activ
 
 std::vector<Canvas*> EventSystem::CanvasesTopFirst() const {
     if (!World::HasCurrent()) return {};
-    std::vector<Canvas*> list = World::Current().FindObjectsOfType<Canvas>();
+    std::vector<Canvas*> list = UIRegistry::Get().canvases.In(World::Current());
     // Creation order first; then higher sorting orders go to the front, and
     // among equals the later canvas (drawn last) is on top.
     std::reverse(list.begin(), list.end());

@@ -4,6 +4,7 @@
 
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_registry.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ void UIModule::ReadInput() {
 
 void UIModule::BuildOverlay(DrawList2D& out, int sw, int sh) {
     if (!World::HasCurrent()) return;
-    std::vector<Canvas*> canvases = World::Current().FindObjectsOfType<Canvas>();
+    std::vector<Canvas*> canvases = UIRegistry::Get().canvases.In(World::Current());
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : canvases) c->BuildOverlay(out, sw, sh);

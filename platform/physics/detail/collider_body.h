@@ -51,6 +51,9 @@ struct ColliderBody {
     int layer = -1;
     unsigned matrixVersion = 0;
     bool trigger = false;
+    // A rigid body (simulated or kinematic), a mover or a collider riding on
+    // one: only such a side can begin a trigger contact.
+    bool mobile = false;
     Vector3 centerOffset;  // from the transform's origin to the Bullet object, in local space (scaled)
 
     // Where it was last placed from.
@@ -58,6 +61,9 @@ struct ColliderBody {
     Vector3 position;
     Quaternion rotation;
     Vector3 scale = Vector3::one();
+    // The physics step in which it last moved, was placed afresh or could
+    // otherwise have changed what it overlaps.
+    uint64_t changedInStep = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/detail/bullet_convert.h"
 #include "platform/physics/detail/shape_factory.h"
@@ -19,6 +20,13 @@ constexpr float kAngularDamping = 0.05f;
 bool IsTrigger(const Collider* c) { return c->isTrigger && c->shape() != Collider::Shape::Controller; }
 
 int LayerOf(const Collider* c) { return std::clamp(c->gameObject()->layer, 0, Physics::kLayerCount - 1); }
+
+// A collider on a mover's object or under it moves with the mover.
+bool RidesAMover(const Collider* c) {
+    for (const Transform* t = c->transform(); t; t = t->parent())
+        if (t->gameObject()->GetComponent<CharacterController>()) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -41,9 +49,13 @@ struct PairFilter : btOverlapFilterCallback {
         auto* a = PhysicsScene::BodyOf(static_cast<btCollisionObject*>(p0->m_clientObject));
         auto* b = PhysicsScene::BodyOf(static_cast<btCollisionObject*>(p1->m_clientObject));
         if (!a || !b) return true;
-        // Two colliders that neither simulate nor trigger have nothing to say to each other.
-        bool matters = a->trigger || b->trigger || a->mode == BodyMode::Dynamic || b->mode == BodyMode::Dynamic;
-        return matters && !SameOwner(a->collider, b->collider);
+        // Two colliders that neither simulate nor trigger have nothing to say
+        // to each other, and a trigger contact needs a side that moves: the
+        // level's resting triggers never report the floor or the diamond
+        // they lie against.
+        bool simulated = a->mode == BodyMode::Dynamic || b->mode == BodyMode::Dynamic;
+        bool triggers = (a->trigger || b->trigger) && (a->mobile || b->mobile);
+        return (simulated || triggers) && !SameOwner(a->collider, b->collider);
     }
 };
 
@@ -139,6 +151,8 @@ void PhysicsScene::RemoveFromBullet(ColliderBody& b) {
 }
 
 void PhysicsScene::AddToBullet(ColliderBody& b) {
+    // Before the object joins the broadphase, whose filter reads it.
+    b.mobile = b.mode != BodyMode::Static || RidesAMover(b.collider);
     int layer = LayerOf(b.collider);
     int group = static_cast<int>(1u << layer);
     int mask = Physics::CollisionMask(layer);
@@ -295,9 +309,12 @@ void PhysicsScene::Step() {
     }
     if (bodiesChanged) AssignRigidbodies();
     unplaced.clear();
+    ++stepCount;
     bool anyDynamic = false;
     for (auto& b : bodies) {
-        Sync(*b);
+        // A mover places itself between steps (after its moves), so Sync
+        // sees no move of it: its overlaps are looked at every step.
+        if (Sync(*b) || b->collider->shape() == Collider::Shape::Controller) b->changedInStep = stepCount;
         if (b->mode == BodyMode::Dynamic) {
             ApplyForces(*b);
             anyDynamic = true;
@@ -310,12 +327,19 @@ void PhysicsScene::Step() {
         for (auto& b : bodies) {
             if (b->mode != BodyMode::Dynamic) continue;
             WriteBack(*b);
-            anyAwake = anyAwake || b->object->isActive();
+            if (b->object->isActive()) {
+                b->changedInStep = stepCount;
+                anyAwake = true;
+            }
         }
     }
     // Overlaps are taken where the step left the bodies, not where it found them.
     if (anyAwake) world.performDiscreteCollisionDetection();
-    DeliverTriggerContacts(pairs.Replace(GatherOverlaps()));
+    // Pairs of colliders that stayed put keep their state: only those with a
+    // side that changed this step are looked at again.
+    const uint64_t step = stepCount;
+    auto changed = [step](const ColliderBody* b) { return b->changedInStep == step; };
+    DeliverTriggerContacts(pairs.ReplaceWhere(changed, GatherOverlaps(changed)));
 }
 
 }  // namespace engine

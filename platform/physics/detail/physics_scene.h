@@ -4,6 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,7 @@ struct PhysicsScene {
     std::vector<ColliderBody*> unplaced;
     TriggerPairs pairs;
     bool bodiesChanged = true;
+    uint64_t stepCount = 0;
 
 private:
     void Rebuild(ColliderBody& b);
@@ -72,7 +74,8 @@ private:
     void AssignRigidbodies();
     void ApplyForces(ColliderBody& b);
     void WriteBack(ColliderBody& b);
-    std::vector<TriggerPair> GatherOverlaps();
+    // The touching trigger pairs with a side for which `changed` holds, sorted.
+    std::vector<TriggerPair> GatherOverlaps(const std::function<bool(const ColliderBody*)>& changed);
 };
 
 }  // namespace engine

@@ -12,18 +12,16 @@ TriggerPair MakePair(ColliderBody* x, ColliderBody* y) {
     return TriggerPair{x, y, x->serial, y->serial};
 }
 
-std::vector<TriggerPair> TriggerPairs::Replace(std::vector<TriggerPair> now) {
-    std::vector<TriggerPair> entered;
-    std::set_difference(now.begin(), now.end(), pairs_.begin(), pairs_.end(), std::back_inserter(entered));
-    pairs_ = std::move(now);
-    return entered;
+std::vector<TriggerPair> TriggerPairs::ReplaceFor(const ColliderBody* body, std::vector<TriggerPair> now) {
+    return ReplaceWhere([body](const ColliderBody* b) { return b == body; }, std::move(now));
 }
 
-std::vector<TriggerPair> TriggerPairs::ReplaceFor(const ColliderBody* body, std::vector<TriggerPair> now) {
+std::vector<TriggerPair> TriggerPairs::ReplaceWhere(const std::function<bool(const ColliderBody*)>& changed,
+                                                    std::vector<TriggerPair> now) {
     std::vector<TriggerPair> entered;
     for (const TriggerPair& p : now)
         if (!std::binary_search(pairs_.begin(), pairs_.end(), p)) entered.push_back(p);
-    Forget(body);
+    std::erase_if(pairs_, [&](const TriggerPair& p) { return changed(p.a) || changed(p.b); });
     std::vector<TriggerPair> merged;
     merged.reserve(pairs_.size() + now.size());
     std::merge(pairs_.begin(), pairs_.end(), now.begin(), now.end(), std::back_inserter(merged));

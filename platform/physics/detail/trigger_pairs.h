@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -22,11 +23,14 @@ TriggerPair MakePair(ColliderBody* x, ColliderBody* y);
 
 class TriggerPairs {
 public:
-    // Replaces the whole set with `now` (sorted, unique); returns the pairs
-    // that were not in it before, in order.
-    std::vector<TriggerPair> Replace(std::vector<TriggerPair> now);
+    // Each Replace returns the pairs of `now` that were not in the set
+    // before, in order.
     // Replaces only the pairs that involve `body`.
     std::vector<TriggerPair> ReplaceFor(const ColliderBody* body, std::vector<TriggerPair> now);
+    // Replaces the pairs with a side for which `changed` holds by `now`
+    // (sorted, unique, each with such a side); the others stay.
+    std::vector<TriggerPair> ReplaceWhere(const std::function<bool(const ColliderBody*)>& changed,
+                                          std::vector<TriggerPair> now);
     void Forget(const ColliderBody* body);
     void Clear() { pairs_.clear(); }
     size_t size() const { return pairs_.size(); }

@@ -90,6 +90,9 @@ struct Renderer::Impl {
     }
     GLuint emptyVao = 0, instanceBuffer = 0;
     GLuint shadowFbo = 0, shadowTexture = 0;
+    // Where the world is drawn under a render scale below 1.
+    GLuint worldFbo = 0, worldColor = 0, worldDepth = 0;
+    int worldWidth = 0, worldHeight = 0;
     int shadowSize = 0;
     float shadowSpread = 0;  // the soft-edge tap offset, in shadow map units
     GLuint whiteTexture = 0;
@@ -211,6 +214,9 @@ struct Renderer::Impl {
         glDeleteBuffers(3, bufs);
         if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
         if (shadowTexture) glDeleteTextures(1, &shadowTexture);
+        if (worldFbo) glDeleteFramebuffers(1, &worldFbo);
+        GLuint worldBuffers[] = {worldColor, worldDepth};
+        glDeleteRenderbuffers(2, worldBuffers);
         if (whiteTexture) glDeleteTextures(1, &whiteTexture);
     }
 
@@ -225,6 +231,8 @@ struct Renderer::Impl {
     }
 
     void EnsureShadowMap(int size);
+    // The framebuffer the world is drawn into at a render scale, sized.
+    GLuint WorldTarget(int width, int height);
 };
 
 }  // namespace engine

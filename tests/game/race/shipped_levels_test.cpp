@@ -29,7 +29,8 @@ struct ShippedLevelTest : RaceTest, ::testing::WithParamInterface<Played> {
     // follows the simulated time makes every run of a level the same race.
     ShippedLevelTest() {
         RandomNames::SetNames({"Ada", "Bea", "Cleo"});
-        engine::WallClock::Set([] { return kClockStart + static_cast<int64_t>(engine::Time::realtimeAsDouble() * 1000); });
+        engine::WallClock::Set(
+            [] { return kClockStart + static_cast<int64_t>(engine::Time::realtimeAsDouble() * 1000); });
         engine::Random::InitState(static_cast<int32_t>(kClockStart % 1000));
     }
     ~ShippedLevelTest() override {
@@ -133,6 +134,31 @@ std::vector<Played> PlayedLevels() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, ::testing::ValuesIn(PlayedLevels()));
+
+// A level's hint volume rests on the track against its diamonds: it speaks
+// when the bride comes through it, not when the level loads.
+struct HintLevelTest : ShippedLevelTest {
+    float HintNearEdge() const { return GetParam().scene == 2 ? 48.0f - 0.5f : 10.0f - 0.5f; }
+};
+
+TEST_P(HintLevelTest, TheHintIsMetWhenTheBrideReachesIt) {
+    const std::string key = "id" + std::to_string(GetParam().scene);
+    LevelScene scene = Start();
+    EXPECT_FALSE(engine::StoredSettings::Shared().HasKey(key)) << "met at load";
+    float metAt = -1e9f;
+    for (int i = 0; i < 60 * 60 && results.empty(); ++i) {
+        Frame(scene);
+        if (engine::StoredSettings::Shared().HasKey(key)) {
+            metAt = scene.runners.player->transform()->position().z;
+            break;
+        }
+    }
+    // Her body reaches half a metre ahead of her position.
+    EXPECT_GE(metAt, HintNearEdge() - 1.0f) << "met before she came";
+    EXPECT_LE(metAt, HintNearEdge() + 2.0f) << "not met when she came through";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HintLevelTest, ::testing::Values(Played{2, 2}, Played{3, 3}));
 
 }  // namespace
 }  // namespace game::testing

@@ -28,6 +28,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/haptics.h"
 #include "platform/sdk/sdk_services.h"
@@ -128,6 +129,8 @@ struct RunnerTest : ::testing::Test {
         o->tag = "Bridge";
         o->transform()->localPosition = at;
         o->AddComponent<BoxCollider>(Vector3{0.6f, 1.7f, 0.6f}, Vector3{0, 0.85f, 0})->isTrigger = true;
+        // Game code moves her; like a runner's mover, her body may begin trigger contacts.
+        o->AddComponent<Rigidbody>()->isKinematic = true;
         auto* c = o->AddComponent<Controller>();
         c->controllerId = controllerId;
         c->speed = 8;

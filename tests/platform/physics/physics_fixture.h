@@ -8,6 +8,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/world.h"
 
 namespace testing_physics {
@@ -36,6 +37,14 @@ struct PhysicsFixture {
         o->tag = tag;
         o->transform()->localPosition = position;
         o->AddComponent<BoxCollider>(size)->isTrigger = trigger;
+        return o;
+    }
+
+    // A box on a kinematic body: game code moves it, and it may begin trigger contacts.
+    GameObject* CarriedBox(const std::string& name, Vector3 position, Vector3 size, const std::string& tag = "Untagged",
+                           bool trigger = false) {
+        GameObject* o = Box(name, position, size, tag, trigger);
+        o->AddComponent<Rigidbody>()->isKinematic = true;
         return o;
     }
 
