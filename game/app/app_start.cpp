@@ -1,6 +1,7 @@
 #include "game/app/app_start.h"
 
 #include "game/common/run_state.h"
+#include "game/pickups/outfit_events.h"
 #include "game/scenes/game_operations.h"
 #include "game/scenes/physics_layers.h"
 #include "platform/core/debug.h"
@@ -14,6 +15,7 @@ namespace game {
 
 void ResetToAppStart() {
     RunState::Reset();
+    OutfitEvents().Clear();
     RegisterGameOperations();
     engine::Time::Reset();
     engine::Physics::ResetSettings();

@@ -2,7 +2,10 @@
 
 #include "game/app/ui_press.h"
 #include "game/flow/level_controller.h"
+#include "game/pickups/pickable_object.h"
 #include "game/runners/controller_player.h"
+#include "game/runners/obstacle_controller.h"
+#include "game/runners/obstacle_controller_force.h"
 #include "game/scenes/level_screen.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
@@ -58,11 +61,24 @@ void Autopilot::LiftSteeringFinger() {
     steering_ = false;
 }
 
+// The wedding items she may turn for (not mud), and every obstacle that
+// may stand between her and one.
+void Autopilot::ReadLures() {
+    std::vector<AutopilotSteering::Lure> items;
+    for (PickableObject* p : world_.FindObjectsOfType<PickableObject>())
+        if (!p->isPuddle && !p->isObstacle) items.push_back({p->transform()->position(), &p->active});
+    std::vector<engine::Vector3> obstacles;
+    for (auto* o : world_.FindObjectsOfType<ObstacleControllerForce>()) obstacles.push_back(o->transform()->position());
+    for (auto* o : world_.FindObjectsOfType<ObstacleController>()) obstacles.push_back(o->transform()->position());
+    steeringPlan_.SetLures(std::move(items), std::move(obstacles));
+}
+
 void Autopilot::Steer() {
     auto* player = world_.FindObjectOfType<ControllerPlayer>();
     int load = world_.scenes().loadCount();
     if (trackLoad_ != load) {
         steeringPlan_.ReadTrack(world_);
+        ReadLures();
         trackLoad_ = load;
     }
     float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());

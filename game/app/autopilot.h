@@ -36,6 +36,7 @@ private:
     bool Racing() const;
     bool TapFirst(const std::vector<std::string>& names, double now);
     void Steer();
+    void ReadLures();
     void LiftSteeringFinger();
 
     engine::World& world_;

@@ -29,6 +29,7 @@ constexpr int kFirstBonusLevel = 5;  // the level bar's fifth slot makes the bon
 // One level's run: its folder, its process, what it left behind.
 struct Run {
     int scene = 0;
+    int levelNumber = 0;
     fs::path folder;
     std::optional<engine::ChildProcess> process;
     engine::ProcessExit exit;
@@ -38,13 +39,17 @@ struct Run {
 };
 
 // The counters a fresh player would have stored on reaching this level.
-void StoreCounters(const fs::path& dataDir, int scene) {
+// The counters a player would have stored on reaching this scene as level
+// number `level`: the position in the sequence names the scene, the level
+// index the number shown (a skip, the wrap or a dropped bonus set them apart).
+// The bonus scene keeps the position of the level it interrupts.
+void StoreCounters(const fs::path& dataDir, int scene, int level) {
     engine::StoredSettings store((dataDir / engine::StoredSettings::kFileName).string());
-    int level = PlaytestLevelNumber(scene);
-    store.SetInt(StoredKeys::CurrentLevel.name, level);
-    store.SetInt(StoredKeys::CurrentLevelIndex.name, level);
+    int position = scene == MainController::kBonusScene ? level : scene;
+    store.SetInt(StoredKeys::CurrentLevel.name, position);
+    store.SetInt(StoredKeys::CurrentLevelIndex.name, position);
     store.SetInt(StoredKeys::LevelIndex.name, level);
-    store.SetInt(StoredKeys::LastLevel.name, std::max(1, level - 1));
+    store.SetInt(StoredKeys::LastLevel.name, std::max(1, position - 1));
 }
 
 std::vector<std::string> Arguments(const PlaytestSettings& s, const Run& run) {
@@ -143,6 +148,7 @@ std::string Seconds(double s) {
 PlaytestResult Read(const Run& run, const PlaytestSettings& s) {
     PlaytestResult r;
     r.scene = run.scene;
+    r.levelNumber = run.levelNumber;
     if (!run.startError.empty()) {
         r.problem = run.startError;
         return r;
@@ -209,6 +215,7 @@ std::vector<PlaytestResult> PlayLevels(const std::vector<PlaytestLevel>& levels,
         for (const PlaytestLevel& l : levels) {
             PlaytestResult r;
             r.scene = l.scene;
+            r.levelNumber = l.levelNumber;
             r.problem = std::string("no folder for the play-through: ") + std::strerror(errno);
             out.push_back(r);
         }
@@ -219,13 +226,14 @@ std::vector<PlaytestResult> PlayLevels(const std::vector<PlaytestLevel>& levels,
     for (const PlaytestLevel& l : levels) {
         Run run;
         run.scene = l.scene;
-        run.folder = root / ("scene" + std::to_string(l.scene));
+        run.levelNumber = l.levelNumber > 0 ? l.levelNumber : PlaytestLevelNumber(l.scene);
+        run.folder = root / ("scene" + std::to_string(l.scene) + "-level" + std::to_string(run.levelNumber));
         std::error_code ec;
         fs::create_directories(run.folder / "data", ec);
         if (ec)
             run.startError = "no folder for the play-through: " + ec.message();
         else
-            StoreCounters(run.folder / "data", l.scene);
+            StoreCounters(run.folder / "data", l.scene, run.levelNumber);
         runs.push_back(std::move(run));
     }
     RunAll(runs, settings);

@@ -12,7 +12,8 @@
 namespace game {
 
 struct PlaytestLevel {
-    int scene = 0;  // 1 … N, or the bonus scene
+    int scene = 0;        // 1 … N, or the bonus scene
+    int levelNumber = 0;  // the number it is played as; 0: PlaytestLevelNumber(scene)
 };
 
 struct PlaytestSettings {
@@ -25,6 +26,7 @@ struct PlaytestSettings {
 
 struct PlaytestResult {
     int scene = 0;
+    int levelNumber = 0;
     bool finished = false;  // a result came
     bool complete = false;
     int rank = 0;  // 0: none shown (bonus levels)

@@ -3,6 +3,7 @@
 #include "game/flow/level_controller.h"
 #include "game/persistence/stored_keys.h"
 #include "game/runners/controller_player.h"
+#include "game/pickups/outfit_events.h"
 #include "game/scenes/level_screen.h"
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
@@ -42,6 +43,21 @@ RunRecorder::RunRecorder(engine::World& world) : world_(world) {
         entry.Set("st", engine::JsonValue(engine::Time::time()));
         entry.Set("what", "result");
         entry.Set("name", r.complete ? "complete" : "fail");
+        s->timeline.Append(std::move(entry));
+    });
+    Listen();
+}
+
+void RunRecorder::Listen() {
+    std::weak_ptr<State> state = state_;
+    OutfitEvents().Add([state](const OutfitEvent& e) {
+        auto s = state.lock();
+        if (!s) return;
+        engine::JsonValue entry = engine::JsonValue::Object();
+        entry.Set("t", engine::JsonValue(static_cast<float>(engine::Time::realtimeAsDouble())));
+        entry.Set("st", engine::JsonValue(engine::Time::time()));
+        entry.Set("what", "outfit");
+        entry.Set("name", e.item.empty() ? e.what : e.what + " " + e.item);
         s->timeline.Append(std::move(entry));
     });
 }
@@ -148,6 +164,14 @@ engine::JsonValue RunRecorder::Report() const {
         entry.Set("outcome", r.complete ? "complete" : "fail");
         entry.Set("rank", r.rank > 0 ? JsonValue(r.rank) : JsonValue());
         entry.Set("reward", r.reward ? JsonValue(*r.reward) : JsonValue());
+        entry.Set("boost", r.boost ? JsonValue(*r.boost) : JsonValue());
+        JsonValue items = JsonValue::Object();
+        items.Set("veil", r.veils);
+        items.Set("dress", r.dresses);
+        items.Set("bouquet", r.bouquets);
+        items.Set("heels", r.heels);
+        entry.Set("collected", std::move(items));
+        entry.Set("fever", r.feverRan);
         entry.Set("at", JsonValue(static_cast<float>(r.at)));
         results.Append(std::move(entry));
     }

@@ -39,6 +39,7 @@ private:
         std::vector<LevelResult> results;
         engine::JsonValue timeline = engine::JsonValue::Array();
     };
+    void Listen();
     void Note(const std::string& what, const std::string& name);
     void WatchScene();
 

@@ -5,11 +5,16 @@
 #include <ostream>
 
 #include "game/app/level_validator.h"
+#include "game/flow/main_controller.h"
 #include "game/scenes/scene_catalog.h"
 
 namespace game {
 
 namespace {
+
+// The level numbers every level scene is also played as: the first with fast
+// rivals, and one past the end of their climb.
+constexpr int kShiftedNumbers[] = {10, 21};
 
 std::string Fixed(double v) {
     char text[32];
@@ -78,11 +83,24 @@ int ValidateLevels(const PlaytestSettings& play, std::ostream& out, std::ostream
 
     // The game refuses to start while any level file does not load, so
     // nothing can be played until they all do.
-    std::vector<PlaytestResult> results;
+    // Each scene at its own number, then the level scenes at the numbers a
+    // skip, the wrap or a dropped bonus can give them, where the rivals run fast.
+    std::vector<PlaytestResult> results, shifted;
+    std::vector<size_t> shiftedOf;  // the entry of `levels` each shifted play belongs to
     if (allLoaded) {
         std::vector<PlaytestLevel> toPlay;
-        for (const LevelFileEntry& level : levels) toPlay.push_back({level.scene});
-        results = PlayLevels(toPlay, play);
+        for (size_t i = 0; i < levels.size(); ++i) toPlay.push_back({levels[i].scene});
+        for (size_t i = 0; i < levels.size(); ++i) {
+            if (levels[i].scene == MainController::kBonusScene) continue;
+            for (int number : kShiftedNumbers)
+                if (number != levels[i].scene) {
+                    toPlay.push_back({levels[i].scene, number});
+                    shiftedOf.push_back(i);
+                }
+        }
+        std::vector<PlaytestResult> all = PlayLevels(toPlay, play);
+        results.assign(all.begin(), all.begin() + static_cast<long>(levels.size()));
+        shifted.assign(all.begin() + static_cast<long>(levels.size()), all.end());
     }
 
     std::vector<Row> rows;
@@ -90,12 +108,26 @@ int ValidateLevels(const PlaytestSettings& play, std::ostream& out, std::ostream
     for (size_t i = 0; i < levels.size(); ++i)
         rows.push_back(ResultRow(levels[i], checks[i], i < results.size() ? &results[i] : nullptr));
     PrintTable(out, rows);
+    if (!shifted.empty()) {
+        std::vector<Row> more;
+        more.push_back({{"scene", "played as", "result", "rank", "race s", "total s", "reward"}});
+        for (size_t k = 0; k < shifted.size(); ++k) {
+            Row row = ResultRow(levels[shiftedOf[k]], checks[shiftedOf[k]], &shifted[k]);
+            row.cells[1] = "level " + std::to_string(shifted[k].levelNumber);
+            more.push_back(std::move(row));
+        }
+        out << "\n";
+        PrintTable(out, more);
+    }
     out.flush();
 
     bool sound = true;
     for (size_t i = 0; i < levels.size(); ++i) {
         std::vector<std::string> problems = checks[i].problems;
         if (i < results.size() && !results[i].problem.empty()) problems.push_back(results[i].problem);
+        for (size_t k = 0; k < shifted.size(); ++k)
+            if (shiftedOf[k] == i && !shifted[k].problem.empty())
+                problems.push_back("as level " + std::to_string(shifted[k].levelNumber) + ": " + shifted[k].problem);
         for (const std::string& p : problems) err << "altar-dash: " << levels[i].path << ": " << p << "\n";
         sound = sound && problems.empty();
     }

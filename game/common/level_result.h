@@ -15,6 +15,10 @@ struct LevelResult {
     double at = 0;                             // real seconds since start
     int rank = 0;                              // the player's place: 1 on completion, her standing on failure
     std::optional<int> reward = std::nullopt;  // the diamonds the level paid, when the scene has a reward display
+    std::optional<int> boost = std::nullopt;   // the result screen's boost percentage, with a reward display
+    // The wedding items the player collected in the level, and whether her fever ran.
+    int veils = 0, dresses = 0, bouquets = 0, heels = 0;
+    bool feverRan = false;
 };
 
 // Every result in the order they happen.

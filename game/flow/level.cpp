@@ -2,6 +2,7 @@
 
 #include "game/common/ui_controller.h"
 #include "game/flow/level_controller.h"
+#include "game/pickups/pick_up_generator.h"
 #include "game/pickups/pick_ups_bar.h"
 #include "platform/scene/world.h"
 
@@ -9,7 +10,14 @@ namespace game {
 
 void Level::OnEnable() {
     uIController = engine::FindObjectOfType<UIController>();
-    if (uIController && uIController->pickUpsBar) uIController->pickUpsBar->SetPickUpBar(pickableObjects);
+    if (uIController && uIController->pickUpsBar) {
+        std::vector<PickableKind> kinds = pickableObjects;
+        if (pickupGenerator) {
+            kinds.clear();
+            for (const ItemTemplate& t : pickupGenerator->pickableObjects) kinds.push_back(t.kind);
+        }
+        uIController->pickUpsBar->SetPickUpBar(kinds);
+    }
     InvokeAllEvents(_levelStartEvents);
 }
 

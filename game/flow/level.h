@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "game/flow/multiple_event_handler.h"
+#include "game/pickups/pickable_object.h"
 
 namespace game {
 
 class UIController;
 class Groom;
-class PickableObject;
+class PickUpGenerator;
+struct PickableKind;
 
 class Level : public engine::Behaviour {
 public:
@@ -23,9 +25,10 @@ public:
     UIController* uIController = nullptr;
     engine::GameObject* kissPoint = nullptr;
     Groom* groom = nullptr;  // held disabled until the race has a winner
-    // The item templates of the level's item generator, which the pick-ups
-    // bar turns into slots at level start.
-    std::vector<PickableObject*> pickableObjects;
+    // The source of the pick-ups bar's slots at level start: the item
+    // generator's templates, or without one the kinds placed by hand.
+    PickUpGenerator* pickupGenerator = nullptr;
+    std::vector<PickableKind> pickableObjects;
 
     void OnEnable() override;
 

@@ -10,6 +10,7 @@
 #include "game/flow/rewarding_system.h"
 #include "game/flow/standings.h"
 #include "game/persistence/stored_keys.h"
+#include "game/pickups/fever_controller.h"
 #include "game/pickups/item_collector.h"
 #include "game/runners/controller.h"
 #include "game/services/config_debug.h"
@@ -57,15 +58,23 @@ void LevelController::Start() {
 }
 
 void LevelController::CompleteLevelSetup() {
+    if (feverController) {
+        feverController->FeverFinish();
+        SetShown(feverController->itemContainer, false);
+        SetShown(feverController->feverImg, false);
+    }
     SetShown(feverParent, false);
     levelFailed = false;
     GameEnd();
 }
 
 void LevelController::FailLevelSetup() {
+    if (feverController) feverController->FeverFinish();
     SetShown(feverParent, false);
+    if (feverController) SetShown(feverController->itemContainer, false);
     levelFailed = true;
     if (rankingBar) SetShown(rankingBar->gameObject(), false);
+    if (feverController) SetShown(feverController->feverImg, false);
     GameEnd();
 }
 
@@ -166,7 +175,17 @@ void LevelController::ReportResult(bool complete, int playedLevelIndex) {
     result.complete = complete;
     result.at = engine::Time::realtimeAsDouble();
     result.rank = complete ? 1 : playerRank;
-    if (rewardingSystem) result.reward = static_cast<int>(rewardingSystem->diamondCount);
+    if (rewardingSystem) {
+        result.reward = static_cast<int>(rewardingSystem->diamondCount);
+        result.boost = rewardingSystem->boostPercentage;
+    }
+    if (collector) {
+        result.veils = collector->veilCount;
+        result.dresses = collector->weddingDressCount;
+        result.bouquets = collector->bouqetCount;
+        result.heels = collector->heelsCount;
+    }
+    result.feverRan = feverController && feverController->feverRan;
     LevelResults().Invoke(result);
 }
 

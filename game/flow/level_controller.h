@@ -29,6 +29,7 @@ class Standings;
 class LevelBar;
 class ItemCollector;
 class RewardingSystem;
+class FeverController;
 
 // The level's behaviours see it through its `LevelContext`; only the
 // scene's assembly, the buttons and the scene events use it by name.
@@ -47,6 +48,7 @@ public:
 
     bool isBonusLevel = false;
     engine::GameObject* feverParent = nullptr;
+    FeverController* feverController = nullptr;
     engine::GameObject* bg = nullptr;
     bool isFinishedAI = false;  // an AI runner has won: set by the finish rules at the finish line
     engine::GameObject* claimx3_BTN = nullptr;

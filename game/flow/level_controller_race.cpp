@@ -8,6 +8,7 @@
 #include "game/flow/level_controller.h"
 #include "game/flow/ranking_bar.h"
 #include "game/flow/standings.h"
+#include "game/pickups/fever_controller.h"
 #include "game/runners/controller_ai.h"
 #include "game/runners/controller_player.h"
 #include "game/runners/ground_detection.h"
@@ -23,7 +24,7 @@ namespace game {
 
 void LevelController::ActivateAllController() {
     engine::Analytics::LogLevelStarted(levelIndex, LevelName());
-    // The fever meter's container comes with the fever controller.
+    if (feverController && FeverController::AvailableOn(levelIndex)) SetShown(feverController->itemContainer, true);
     if (SfxManager* sfx = SfxManager::Instance())
         sfx->PlayMusic(isBonusLevel ? SfxManager::kBonusMusic : SfxManager::kRaceMusic);
     SetShown(diamondGO, false);

@@ -6,15 +6,15 @@
 
 namespace game {
 
-void PickUpsBar::SetPickUpBar(const std::vector<PickableObject*>& _pickableObjects) {
-    std::vector<const PickableObject*> kept;
-    for (const PickableObject* p : _pickableObjects)
-        if (p && !p->isCopterEffect && !p->isObstacle) kept.push_back(p);
+void PickUpsBar::SetPickUpBar(const std::vector<PickableKind>& _pickableObjects) {
+    std::vector<PickableKind> kept;
+    for (const PickableKind& p : _pickableObjects)
+        if (!p.isCopterEffect && !p.isObstacle) kept.push_back(p);
     // More templates than slots: the extra ones get none.
     for (size_t i = 0; i < kept.size() && i < pickUpUIItems.size(); ++i) {
         if (!pickUpUIItems[i]) continue;
         SetShown(pickUpUIItems[i]->gameObject(), true);
-        pickUpUIItems[i]->SetImage(kept[i]->id);
+        pickUpUIItems[i]->SetImage(kept[i].id);
     }
     SetShown(gameObject(), false);
 }

@@ -12,13 +12,14 @@ namespace game {
 
 class PickableObject;
 class PickUpUIItem;
+struct PickableKind;
 
 class PickUpsBar : public engine::Behaviour {
 public:
     std::vector<PickUpUIItem*> pickUpUIItems;
     PickUpUIItem* crr = nullptr;  // the slot marked last
 
-    void SetPickUpBar(const std::vector<PickableObject*>& _pickableObjects);
+    void SetPickUpBar(const std::vector<PickableKind>& _pickableObjects);
     // Marks the first slot of that item's kind, once.
     void RefreshBar(const PickableObject* pickableObject);
 };

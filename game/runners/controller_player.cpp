@@ -6,6 +6,8 @@
 #include "game/common/level_context.h"
 #include "game/common/run_state.h"
 #include "game/common/show.h"
+#include "game/runners/power_up_hooks.h"
+#include "game/runners/veil_flight.h"
 #include "platform/anim/animator.h"
 #include "platform/core/mathf.h"
 #include "platform/core/time.h"
@@ -139,6 +141,11 @@ void ControllerPlayer::MoveTowardsTarget() {
 }
 
 void ControllerPlayer::ActivateFly() {
+    if (auto* timer = engine::FindObjectOfType<VeilTimer>()) timer->Activate(kFlightSeconds);
+    if (veilRot) {
+        veilRot->transform()->SetRotation(Quaternion::identity());
+        veilRot->SetEnabled(true);
+    }
     SetShown(smokePoof, true);
     SetShown(veilGRP, true);
     if (animator) {
@@ -182,6 +189,7 @@ void ControllerPlayer::SetFinishParameter() {
 }
 
 engine::Sequence ControllerPlayer::WinSequence() {
+    FinishFever();
     if (levelController) levelController->HideFeverDisplay();
     co_await engine::WaitSeconds{kWinLevelEndDelay};
     if (levelController) {

@@ -15,6 +15,8 @@ class CharacterController;
 
 namespace game {
 
+class VeilRotator;
+
 class ControllerPlayer : public Controller {
 public:
     bool isBonusLevel = false;
@@ -34,6 +36,7 @@ public:
     bool jumpFlower = false;
     bool flying = false;
     engine::GameObject* veilGRP = nullptr;
+    VeilRotator* veilRot = nullptr;
     engine::GameObject* smokePoof = nullptr;
     bool isWeddingCollected = false;
     bool DoGroundNormal = true;

@@ -6,6 +6,7 @@
 #include "game/common/tags.h"
 #include "game/common/ui_controller.h"
 #include "game/runners/controller.h"
+#include "game/runners/power_up_hooks.h"
 #include "game/settings/sfx_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/world.h"
@@ -72,6 +73,7 @@ engine::Sequence GroundDetection::Fall() {
     co_await engine::WaitSeconds{kFallFailDelay};
     LevelContext* lc = controller->levelController;
     if (!lc) co_return;
+    FinishFever();
     lc->HideFeverDisplay();
     lc->FailLevelSetup();
     lc->ShowFatalFall(kLoseText);

@@ -4,6 +4,7 @@
 #include "game/common/level_context.h"
 #include "game/common/show.h"
 #include "game/runners/controller.h"
+#include "game/runners/power_up_hooks.h"
 #include "platform/anim/animator.h"
 #include "platform/core/quaternion.h"
 #include "platform/core/time.h"
@@ -70,6 +71,7 @@ void LevelEndKiss::DelayEnd() { StartSequence(DelayEndSequence()); }
 
 engine::Sequence LevelEndKiss::DelayEndSequence() {
     LevelContext* lc = controller ? controller->levelController : nullptr;
+    FinishFever();
     if (lc) lc->HideFeverDisplay();
     co_await engine::WaitSeconds{kFailDelay};
     if (lc) lc->FailLevelSetup();

@@ -5,6 +5,7 @@
 #include "game/common/tags.h"
 #include "game/common/ui_controller.h"
 #include "game/runners/controller_player.h"
+#include "game/runners/power_up_hooks.h"
 #include "platform/anim/animator.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -19,6 +20,7 @@ using engine::Vector3;
 void ObstacleControllerForce::OnEnable() { uIController = engine::FindObjectOfType<UIController>(); }
 
 void ObstacleControllerForce::Start() {
+    feverController = engine::FindObjectOfType<FeverHooks>();
     levelController = engine::FindObjectOfType<LevelContext>();
     player_ = engine::FindObjectOfType<ControllerPlayer>();
 }
@@ -32,6 +34,7 @@ void ObstacleControllerForce::OnTriggerEnter(engine::Collider* other) {
     if (!other || !other->gameObject()->CompareTag(tags::kBridge) || active) return;
     auto* runner = other->gameObject()->GetComponent<Controller>();
     if (!runner || runner->IsRival()) return;
+    if (feverController && feverController->FeverRunning()) return;  // she passes through in fever
     if (uIController && uIController->haptic) uIController->haptic->PlaySuccess();
     switch (obstacleType) {
         case ObstacleType::Rigidbody:
@@ -44,6 +47,7 @@ void ObstacleControllerForce::OnTriggerEnter(engine::Collider* other) {
             ThrowParts(kStackSpin);
             break;
         case ObstacleType::Shredder:
+            if (auto* outfit = runner->GetComponent<OutfitHooks>()) outfit->TearDress();
             if (runner->animator) runner->animator->SetTrigger(anim_params::kObstacleHit);
             runner->SetSlowObstacle();
             if (anim) anim->SetEnabled(false);

@@ -18,6 +18,7 @@ class Rigidbody;
 namespace game {
 
 class ControllerPlayer;
+class FeverHooks;
 class LevelContext;
 class UIController;
 
@@ -32,6 +33,7 @@ public:
     engine::Animator* parentAnim = nullptr;
     UIController* uIController = nullptr;
     ObstacleType obstacleType = ObstacleType::Rigidbody;
+    FeverHooks* feverController = nullptr;
     LevelContext* levelController = nullptr;
 
     static constexpr int kHitLayer = 13;

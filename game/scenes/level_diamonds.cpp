@@ -1,14 +1,11 @@
 #include "game/scenes/level_diamonds.h"
 
-#include <map>
-
 #include "game/art/models/props.h"
 #include "game/art/particles/particle_presets.h"
 #include "game/pickups/diamond.h"
 #include "game/pickups/diamond_collector.h"
 #include "game/pickups/diamond_field.h"
 #include "game/pickups/diamond_generator.h"
-#include "game/pickups/pickable_object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/spawn_model.h"
 #include "platform/scene/world.h"
@@ -34,15 +31,6 @@ void MakeDiamond(GameObject* o) {
     AddParticles(burst, ParticlePreset::PickupBurst);
     burst->SetActive(false);
     o->AddComponent<Diamond>()->particleEffect = burst;
-}
-
-const std::map<std::string, int>& ItemModels() {
-    static const std::map<std::string, int> ids = {{"PickupVeil", kVeil},
-                                                   {"PickupDress", kWeddingDress},
-                                                   {"PickupBouquet", kBouquet},
-                                                   {"PickupHeels", kHeels},
-                                                   {"MudPuddle", kMudPuddle}};
-    return ids;
 }
 
 DiamondGenerator* BuildRun(const DiamondRunSpec& run, const engine::Prefab& diamond, GameObject* parent) {
@@ -95,25 +83,9 @@ LevelDiamondObjects BuildLevelDiamonds(const LevelFile& file, const LevelWorld& 
     for (const DiamondRunSpec& run : file.diamonds.runs) out.generators.push_back(BuildRun(run, diamond, runs));
     for (const DiamondFieldSpec& field : file.diamonds.fields) out.fields.push_back(BuildField(field, diamond));
 
-    // The hand-placed pickups: diamonds become collectable, wedding items carry their kind.
-    std::map<int, bool> seen;
-    for (size_t i = 0; i < world.pickups.size() && i < file.pickups.size(); ++i) {
-        const std::string& model = file.pickups[i].model;
-        if (model == "Diamond") {
-            MakeDiamond(world.pickups[i]);
-            continue;
-        }
-        auto it = ItemModels().find(model);
-        if (it == ItemModels().end()) continue;
-        auto* item = world.pickups[i]->AddComponent<PickableObject>();
-        item->id = it->second;
-        item->isPuddle = it->second == kMudPuddle;
-        item->isObstacle = item->isPuddle;
-        if (!seen[item->id]) {
-            seen[item->id] = true;
-            out.itemTemplates.push_back(item);
-        }
-    }
+    // The hand-placed diamonds become collectable; the wedding items are the level items'.
+    for (size_t i = 0; i < world.pickups.size() && i < file.pickups.size(); ++i)
+        if (file.pickups[i].model == "Diamond") MakeDiamond(world.pickups[i]);
     return out;
 }
 

@@ -1,8 +1,8 @@
 // The level scene's diamonds and item templates: the diamond template, the
 // level file's diamond runs (a generator over its path nodes) and diamond
 // fields (groups of diamonds, one hidden at random), the hand-placed
-// diamonds made collectable, the diamond collector that fever mode widens
-// them through, and the wedding items' records for the pick-ups bar.
+// diamonds made collectable, and the diamond collector that fever mode
+// widens them through.
 #pragma once
 
 #include <vector>
@@ -16,14 +16,11 @@ namespace game {
 class DiamondCollector;
 class DiamondField;
 class DiamondGenerator;
-class PickableObject;
 
 struct LevelDiamondObjects {
     DiamondCollector* collector = nullptr;
     std::vector<DiamondGenerator*> generators;  // in the file's order
     std::vector<DiamondField*> fields;
-    // One per wedding-item kind among the file's pickups, in order of first appearance.
-    std::vector<PickableObject*> itemTemplates;
 };
 
 // A diamond with its box trigger (the pick-up area) and its hidden burst.

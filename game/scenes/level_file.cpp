@@ -220,6 +220,19 @@ LevelFile Read(const JsonValue& root, const std::vector<std::string>& screenName
         g.count = r.Integer(gens[i], "count", f + ".count", 0);
         g.spacing = r.Number(gens[i], "spacing", f + ".spacing", 0);
         if (g.count < 0) throw BadField{f + ".count", "must be 0 or more"};
+        // A step of 0 or less never reaches the end of the line.
+        g.range = r.Integer(gens[i], "range", f + ".range", g.range);
+        if (g.range <= 0) throw BadField{f + ".range", "must be above 0"};
+        auto names = [&](const char* key, std::vector<std::string>& out) {
+            const auto& list = r.Array(r.Optional(gens[i], key), f + "." + key);
+            for (size_t k = 0; k < list.size(); ++k) {
+                std::string field = f + "." + key + "[" + std::to_string(k) + "]";
+                out.push_back(r.Text(list[k], field));
+                if (!InCatalogue(out.back())) throw BadField{field, "unknown model '" + out.back() + "'"};
+            }
+        };
+        names("templates", g.templates);
+        names("newObstacles", g.newObstacles);
         level.generators.push_back(g);
     }
     auto models = [&](const char* key, std::vector<PlacedModel>& out) {

@@ -11,8 +11,8 @@
 #include "game/common/operation_registry.h"
 #include "game/runners/controller_type.h"
 #include "game/scenes/level_file_diamonds.h"
-#include "platform/core/vector.h"
 #include "platform/core/status.h"
+#include "platform/core/vector.h"
 
 namespace game {
 
@@ -45,8 +45,11 @@ struct Generator {
     std::string name;
     std::string kind;  // "items" or "obstacles"
     Placement at;
-    int count = 0;
+    int count = 0;  // waypoints along its forward axis, `spacing` apart, from its own position
     float spacing = 0;
+    int range = 2;                          // an object at every `range`-th waypoint; above 0
+    std::vector<std::string> templates;     // models drawn from (an obstacle line's outside the default variant)
+    std::vector<std::string> newObstacles;  // an obstacle line's models in the default variant
 };
 
 struct EventEntry {

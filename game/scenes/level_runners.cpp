@@ -83,7 +83,7 @@ ControllerPlayer* BuildPlayer(const LevelFile& file) {
     player->controllerName = LevelController::playerName;
     player->animator = animator;
     player->crown = scene_parts::FindPart(bride, engine::BrideParts::Crown);
-    player->speed = file.brideSpeed.value_or(PlayerTuning::kSpeed);
+    player->speed = file.brideSpeed.value_or(PlayerTuning::SpeedFor(LevelController::levelIndex));
     player->jumpForce = PlayerTuning::kJumpForce;
     player->isBonusLevel = file.isBonusLevel;
     player->rotateSpeed = PlayerTuning::kRotateSpeed;
@@ -150,6 +150,8 @@ void MakePart(GameObject* part, Vector3 size, ObstacleControllerForce* obstacle)
     obstacle->colliders.push_back(box);
 }
 
+}  // namespace
+
 void BuildObstacle(GameObject* o, const std::string& model) {
     if (model == "Box") {
         auto* body = o->AddComponent<engine::Rigidbody>();
@@ -192,8 +194,6 @@ void BuildObstacle(GameObject* o, const std::string& model) {
         f->parentAnim = spotAnim;
     }
 }
-
-}  // namespace
 
 LevelRunners BuildLevelRunners(const LevelFile& file, const LevelWorld& world) {
     LevelRunners out;

@@ -8,6 +8,7 @@
 #include "game/flow/standings.h"
 #include "game/flow/trigger_events.h"
 #include "game/scenes/level_bouquet_lane.h"
+#include "game/scenes/level_outfits.h"
 #include "game/scenes/level_runners.h"
 #include "game/scenes/services_prefab.h"
 #include "platform/core/debug.h"
@@ -53,6 +54,8 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     scene.rivals = BuildLevelRivals(file, scene.world, scene.runners.player, scene.screen.levelController);
     scene.wallet = BuildWalletScreen(scene.screen, file.diamonds.links);
     scene.diamonds = BuildLevelDiamonds(file, scene.world);
+    scene.items = BuildLevelItems(file, scene.world);
+    BuildLevelOutfits(scene.screen, scene.runners.player, scene.rivals.rivals);
     BuildBouquetLane(file);
     // The standings' reward row shows what the reward display computed.
     if (LevelController* lc = scene.screen.levelController; lc && lc->standings) {
@@ -67,7 +70,8 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     scene.level->kissPoint = scene.world.kissPoint;
     scene.level->groom = scene.rivals.groom;
     scene.screen.levelController->currentL = scene.level;
-    scene.level->pickableObjects = scene.diamonds.itemTemplates;
+    scene.level->pickableObjects = scene.items.placedKinds;
+    scene.level->pickupGenerator = scene.items.itemGenerator;
 
     auto byName = ObjectsByName();
     scene.level->_levelStartEvents = Resolve(file.levelStartEvents, byName);

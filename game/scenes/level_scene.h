@@ -5,6 +5,7 @@
 
 #include "game/scenes/level_diamonds.h"
 #include "game/scenes/level_file.h"
+#include "game/scenes/level_items.h"
 #include "game/scenes/level_rivals.h"
 #include "game/scenes/level_runners.h"
 #include "game/scenes/level_screen.h"
@@ -25,6 +26,7 @@ struct LevelScene {
     Level* level = nullptr;
     WalletScreen wallet;
     LevelDiamondObjects diamonds;
+    LevelItems items;
 };
 
 // Inside the current build scope (a scene build, or a test's own scope).

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/storage/files.h"
@@ -286,9 +286,17 @@ TEST_F(ScenarioTest, FilesTheGameCannotUseEndTheRunWithOneLine) {
         EXPECT_EQ(mkfifo(at.c_str(), 0644), 0);
     };
     Case cases[] = {
-        {"events on a FIFO", [&] { fifo(data / "events.jsonl"); return std::vector<std::string>{}; },
+        {"events on a FIFO",
+         [&] {
+             fifo(data / "events.jsonl");
+             return std::vector<std::string>{};
+         },
          "events.jsonl is not a regular file"},
-        {"debug log on a FIFO", [&] { fifo(data / "debug.log"); return std::vector<std::string>{}; },
+        {"debug log on a FIFO",
+         [&] {
+             fifo(data / "debug.log");
+             return std::vector<std::string>{};
+         },
          "debug.log is not a regular file"},
         {"input script on a FIFO",
          [&] {
@@ -296,9 +304,16 @@ TEST_F(ScenarioTest, FilesTheGameCannotUseEndTheRunWithOneLine) {
              return std::vector<std::string>{"--input", (root / "script.json").string()};
          },
          "script.json is not a regular file"},
-        {"input script from a device", [&] { return std::vector<std::string>{"--input", "/dev/zero"}; },
+        {"input script from a device",
+         [&] {
+             return std::vector<std::string>{"--input", "/dev/zero"};
+         },
          "/dev/zero is not a regular file"},
-        {"remote values on a FIFO", [&] { fifo(data / "remote_config.json"); return std::vector<std::string>{}; },
+        {"remote values on a FIFO",
+         [&] {
+             fifo(data / "remote_config.json");
+             return std::vector<std::string>{};
+         },
          "remote_config.json is not a regular file"},
         {"a store SQLite cannot open",
          [&] {
@@ -309,7 +324,9 @@ TEST_F(ScenarioTest, FilesTheGameCannotUseEndTheRunWithOneLine) {
          },
          "cannot open the stored settings"},
         {"a screenshot that cannot be written",
-         [&] { return std::vector<std::string>{"--screenshot", (root / "no/such/folder/shot.png").string()}; },
+         [&] {
+             return std::vector<std::string>{"--screenshot", (root / "no/such/folder/shot.png").string()};
+         },
          "cannot write the screenshot"},
     };
     const fs::path base = data;
@@ -346,3 +363,49 @@ TEST_F(ScenarioTest, BadOptionsGiveUsageAndStatusTwo) {
 }
 
 }  // namespace
+
+// Level 4 with the autopilot: she takes wedding items on her way, the result
+// screen's boost counts them, and with all four at once her fever runs, in
+// the default variant of the remote values. With fever switched off remotely
+// no level has it (the remote values are read from the level after the
+// first, as they reach the game while the first loads).
+TEST_F(ScenarioTest, FeverRunsAboveLevelThreeInTheDefaultVariantOnly) {
+    for (int variant : {0, 1}) {
+        SCOPED_TRACE(variant);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        {
+            engine::StoredSettings stored((data / engine::StoredSettings::kFileName).string());
+            for (const char* key : {"CurrentLevel", "CurrentLevelIndex", "LevelIndex"}) stored.SetInt(key, 4);
+            stored.SetInt("LastLevel", 3);
+        }
+        fs::path remote = root / "remote.json", report = root / "report.json";
+        ASSERT_TRUE(engine::Files::WriteAllText(remote.string(), "{\"fever\":" + std::to_string(variant) + "}").ok());
+        const std::string levels = variant == 0 ? "1" : "3";
+        Outcome r = Start({"--headless", "--data-dir", data.string(), "--autopilot", "--levels", levels, "--seconds",
+                           "200", "--remote-config", remote.string(), "--report", report.string()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        JsonValue rep = Report(report);
+        const auto& results = rep.Find("results")->items();
+        ASSERT_EQ(results.size(), variant == 0 ? 1u : 3u);
+        const JsonValue& first = results[0];
+        EXPECT_EQ(first.Find("levelIndex")->intValue(), 4);
+        EXPECT_EQ(first.Find("outcome")->stringValue(), "complete");
+        int collected = 0;
+        for (const char* item : {"veil", "dress", "bouquet", "heels"})
+            collected += static_cast<int>(first.Find("collected")->Find(item)->intValue());
+        EXPECT_GE(collected, 4);
+        EXPECT_GT(first.Find("boost")->intValue(), 0);
+        std::vector<std::string> outfit;
+        for (const JsonValue& e : rep.Find("timeline")->items())
+            if (e.Find("what")->stringValue() == "outfit") outfit.push_back(e.Find("name")->stringValue());
+        EXPECT_NE(std::find(outfit.begin(), outfit.end(), "picked dress"), outfit.end());
+        if (variant == 0) {
+            EXPECT_TRUE(first.Find("fever")->boolValue());
+            EXPECT_NE(std::find(outfit.begin(), outfit.end(), "fever start"), outfit.end());
+            EXPECT_NE(std::find(outfit.begin(), outfit.end(), "fever end"), outfit.end());
+        } else {
+            for (size_t k = 1; k < results.size(); ++k) EXPECT_FALSE(results[k].Find("fever")->boolValue()) << k;
+        }
+    }
+}

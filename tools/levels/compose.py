@@ -11,7 +11,14 @@ import math
 from track import Track, WIDTH, forward, r2
 
 ITEMS = {"veil": "PickupVeil", "dress": "PickupDress", "bouquet": "PickupBouquet", "heels": "PickupHeels",
-         "mud": "MudPuddle"}
+         "mud": "MudPuddle", "flowers": "FlowerBed"}
+ON_DECK = ("mud", "flowers")  # lie on the deck; the wedding items float at hand height
+# What an item generator draws from, and an obstacle generator in either
+# variant: its pick-up set outside the default one, the new set in it.
+GENERATOR_ITEMS = ["PickupVeil", "PickupDress", "PickupBouquet", "PickupHeels"]
+GENERATOR_OBSTACLES, GENERATOR_NEW_OBSTACLES = ["ObstacleStack"], ["Box"]
+# The obstacle line runs beside the racing line, which knows nothing of it.
+GENERATOR_OBSTACLE_SIDE = 1.9
 LINKS = [{"label": "Terms of Use", "url": "https://altardash.example/terms"},
          {"label": "Privacy Policy", "url": "https://altardash.example/privacy"}]
 WAYPOINT_STEP = 4.5
@@ -74,7 +81,7 @@ def compose(n, recipe):
             dodges.append((d, line))
         for frac, kind, lat in s.items:
             d = d0 + frac * length
-            pickups.append({"model": ITEMS[kind], "position": t.at(d, lat, 0.0 if kind == "mud" else 0.9)})
+            pickups.append({"model": ITEMS[kind], "position": t.at(d, lat, 0.0 if kind in ON_DECK else 0.9)})
         for f0, f1, lat in s.diamonds:
             lines.append((d0 + f0 * length, d0 + f1 * length, lat))
         for frac, model, lat in s.props:
@@ -219,10 +226,14 @@ def recipe_generators(recipe, t, spans):
     if straights:
         s, d0, d1 = straights[0]
         h = t.heading_at(d0 + 1)
-        gens.append({"name": "ItemGenerator", "kind": "items", "position": t.at(d0 + 4), "rotationY": r2(h),
-                     "count": 4, "spacing": max(2.0, r2((d1 - d0 - 8) / 4))})
-        gens.append({"name": "ObstacleGenerator", "kind": "obstacles", "position": t.at(d0 + 8), "rotationY": r2(h),
-                     "count": 3, "spacing": max(2.0, r2((d1 - d0 - 12) / 3))})
+        # Clear of the start, where an item would be taken before the race.
+        gens.append({"name": "ItemGenerator", "kind": "items", "position": t.at(d0 + 12), "rotationY": r2(h),
+                     "count": 4, "spacing": max(2.0, r2((d1 - d0 - 8) / 4)), "range": 2,
+                     "templates": recipe.get("generatorItems", GENERATOR_ITEMS)})
+        gens.append({"name": "ObstacleGenerator", "kind": "obstacles",
+                     "position": t.at(d0 + 8, GENERATOR_OBSTACLE_SIDE), "rotationY": r2(h),
+                     "count": 3, "spacing": max(2.0, r2((d1 - d0 - 12) / 3)), "range": 2,
+                     "templates": GENERATOR_OBSTACLES, "newObstacles": GENERATOR_NEW_OBSTACLES})
     out = {"generators": gens}
     if runs:
         out["diamondRuns"] = runs

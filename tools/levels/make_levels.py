@@ -19,7 +19,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from compose import S, E, G, R, C, P, compose, long_shortcuts  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-FAST = 12.0  # the bride's speed from scene 9 on, where the rivals run 10 and more
 
 FIRST_INSTRUCTION = [{"target": "UIController", "operation": "UIController.CheckInstruction", "argument": 1,
                       "delay": 0.5}]
@@ -48,7 +47,8 @@ RECIPES = {
         C(90),
         S(24, obstacles=[(0.5, "ObstacleStack", 0)], items=[(0.2, "bouquet", 1.2)], diamonds=[(0.65, 0.95, 0)]),
         C(-90),
-        S(30, obstacles=[(0.4, "MotherInLaw", 0)], items=[(0.75, "heels", 0)], diamonds=[(0.05, 0.25, 1.4)]),
+        S(30, obstacles=[(0.4, "MotherInLaw", 0)], items=[(0.1, "flowers", 0), (0.75, "heels", 0)],
+          diamonds=[(0.05, 0.25, 1.4)]),
         S(20, diamonds=[(0.1, 0.9, 0)]),
     ], "triggers": [("JumpHint", 48, 2)]},
     # Ramps: up onto a high bridge and off a kicker.
@@ -83,10 +83,11 @@ RECIPES = {
         S(20, obstacles=[(0.5, "ObstacleStack", 0.9)], items=[(0.2, "veil", -1.2)]),
         E(), G(3), S(12, items=[(0.5, "dress", 0)]),
         E(), G(3), S(12, obstacles=[(0.5, "Shredder", -0.9)]),
-        E(), G(3.2), S(24, obstacles=[(0.6, "ObstacleStack", 0)], diamonds=[(0.1, 0.4, 1.2)]),
+        E(), G(3.2), S(24, obstacles=[(0.6, "ObstacleStack", 0)], items=[(0.3, "mud", 0.9)],
+                       diamonds=[(0.1, 0.4, 1.2)]),
         R(5, 1.5), S(20, items=[(0.5, "bouquet", 0)]), E(), G(3.5, 1.5), S(14),
         C(90), S(24, obstacles=[(0.5, "MotherInLaw", 0)], diamonds=[(0.1, 0.35, 0)]),
-        C(-90), S(28, obstacles=[(0.35, "ObstacleStack", -0.9)], items=[(0.7, "heels", 1.2)],
+        C(-90), S(28, obstacles=[(0.35, "ObstacleStack", -0.9)], items=[(0.1, "flowers", 0), (0.7, "heels", 1.2)],
                       diamonds=[(0.5, 0.95, 0)]),
     ]},
     # Hill country: up, along the ridge, down by a drop.
@@ -97,7 +98,7 @@ RECIPES = {
         C(90), S(18, items=[(0.5, "dress", 1.2)], obstacles=[(0.8, "ObstacleStack", 0)]),
         E(), G(4, 3),
         S(24, obstacles=[(0.5, "MotherInLaw", 0)], diamonds=[(0.1, 0.35, 0)]),
-        C(-90), S(30, obstacles=[(0.4, "ObstacleStack", 0)], items=[(0.7, "bouquet", -1.2)]),
+        C(-90), S(30, obstacles=[(0.4, "ObstacleStack", 0)], items=[(0.1, "flowers", 0), (0.7, "bouquet", -1.2)]),
         P(10),
         S(24, items=[(0.3, "heels", 0)], obstacles=[(0.6, "Shredder", 0.9)], diamonds=[(0.7, 0.95, 0)]),
     ]},
@@ -128,11 +129,12 @@ RECIPES = {
     ]},
     # From here the bride runs faster, and so do the rivals from level 10 on
     # (this scene is first played as level 11): a ridge four metres up in the middle.
-    9: {"brideSpeed": FAST, "follow": {"position": [0, 4.4, -6], "lookAt": [0, 1, 5]}, "steps": [
+    9: {"follow": {"position": [0, 4.4, -6], "lookAt": [0, 1, 5]}, "steps": [
         S(30, diamonds=[(0.3, 0.9, 0)]),
         S(34, obstacles=[(0.35, "ObstacleStack", 0), (0.75, "Shredder", 0.9)], items=[(0.55, "veil", -1.2)]),
         E(), G(4.5),
-        S(30, obstacles=[(0.5, "MotherInLaw", 0)], items=[(0.8, "dress", 1.2)], diamonds=[(0.05, 0.3, 0)]),
+        S(30, obstacles=[(0.5, "MotherInLaw", 0)], items=[(0.2, "mud", -0.9), (0.8, "dress", 1.2)],
+          diamonds=[(0.05, 0.3, 0)]),
         C(90, 10), S(24, obstacles=[(0.5, "ObstacleStack", -0.9)], diamonds=[(0.7, 0.95, 0)]),
         R(6, 2), S(14), R(6, 2), S(20, items=[(0.5, "bouquet", 0)]), E(), G(6, 2), S(16),
         C(-90, 10), S(36, obstacles=[(0.3, "Shredder", 0), (0.7, "ObstacleStack", 0.9)], items=[(0.5, "heels", -1.2)]),
@@ -141,7 +143,7 @@ RECIPES = {
         S(30, obstacles=[(0.5, "ObstacleStack", 0.9)], diamonds=[(0.7, 0.95, 0)]),
     ]},
     # Up and over: a high bridge, a drop round the corner, a climb to the last leg.
-    10: {"brideSpeed": FAST, "follow": {"position": [0, 4.4, -6], "lookAt": [0, 1, 5]}, "steps": [
+    10: {"follow": {"position": [0, 4.4, -6], "lookAt": [0, 1, 5]}, "steps": [
         S(30, diamonds=[(0.3, 0.9, 0)]),
         S(40, obstacles=[(0.3, "ObstacleStack", 0), (0.7, "Shredder", -0.9)], items=[(0.5, "veil", 1.2)]),
         E(), G(4.5),
@@ -151,14 +153,15 @@ RECIPES = {
         S(30, obstacles=[(0.35, "ObstacleStack", 0.9), (0.75, "ObstacleStack", -0.9)], items=[(0.55, "bouquet", 0)]),
         E(), G(6, 2), S(30, obstacles=[(0.5, "Shredder", 0)], diamonds=[(0.7, 0.95, 0)]),
         C(-90, 10),
-        S(40, obstacles=[(0.4, "ObstacleStack", 0)], items=[(0.7, "heels", 1.2)], diamonds=[(0.05, 0.3, 0)]),
+        S(40, obstacles=[(0.4, "ObstacleStack", 0)], items=[(0.05, "flowers", 0), (0.7, "heels", 1.2)],
+          diamonds=[(0.05, 0.3, 0)]),
         R(6, 2), S(30, obstacles=[(0.5, "MotherInLaw", 0)]),
         C(-90, 10), S(24, diamonds=[(0.2, 0.8, 0)]), E(), G(6, 2), S(20),
         C(90, 10),
         S(40, obstacles=[(0.4, "ObstacleStack", -0.9), (0.85, "Shredder", 0.9)], diamonds=[(0.6, 0.75, 0)]),
     ]},
     # The tower: a climb to the high deck in the middle, then down again.
-    11: {"brideSpeed": FAST, "follow": {"position": [0, 4.4, -6], "lookAt": [0, 1, 5]}, "steps": [
+    11: {"follow": {"position": [0, 4.4, -6], "lookAt": [0, 1, 5]}, "steps": [
         S(30, diamonds=[(0.3, 0.9, 0)]),
         S(30, obstacles=[(0.4, "ObstacleStack", 0.9)], items=[(0.7, "veil", 0)]),
         R(6, 2), S(16, items=[(0.5, "dress", -1.2)]), R(6, 2),
@@ -173,7 +176,7 @@ RECIPES = {
         C(-90, 10), S(40, obstacles=[(0.5, "MotherInLaw", 0)], diamonds=[(0.7, 0.95, 0)]),
     ]},
     # The grand finale: a staircase of bridges, corners both ways, two big drops.
-    12: {"brideSpeed": FAST, "follow": {"position": [0, 4.4, -6], "lookAt": [0, 1, 5]}, "steps": [
+    12: {"follow": {"position": [0, 4.4, -6], "lookAt": [0, 1, 5]}, "steps": [
         S(30, diamonds=[(0.3, 0.9, 0)]),
         S(36, obstacles=[(0.35, "ObstacleStack", 0), (0.75, "Shredder", 0.9)], items=[(0.55, "veil", -1.2)]),
         R(6, 2), S(20, obstacles=[(0.5, "ObstacleStack", 0)]), R(6, 2),
@@ -187,7 +190,8 @@ RECIPES = {
         S(24, diamonds=[(0.2, 0.9, 0)]),
         C(-90, 10), S(30, obstacles=[(0.5, "ObstacleStack", 0)]),
         C(90, 10),
-        S(30, obstacles=[(0.5, "MotherInLaw", 0)], items=[(0.2, "heels", 0)], diamonds=[(0.6, 0.95, 0)]),
+        S(30, obstacles=[(0.5, "MotherInLaw", 0)], items=[(0.05, "flowers", 0), (0.2, "heels", 0)],
+          diamonds=[(0.6, 0.95, 0)]),
         S(30, obstacles=[(0.5, "ObstacleStack", 0.9)], diamonds=[(0.7, 0.95, -1.2)]),
     ]},
 }

@@ -2,6 +2,7 @@
 // repeat) and the timeline of the watched panels.
 #include "game/app/run_recorder.h"
 
+#include "game/pickups/outfit_events.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "tests/game/game_fixture.h"
@@ -45,7 +46,13 @@ TEST_F(GameTest, TheTimelineNotesScenesResultsAndWatchedPanels) {
     Frames(1);
     recorder.AfterFrame();
     panel->SetActive(true);
-    LevelResults().Invoke(LevelResult{3, 1, true, 0.5});
+    OutfitEvents().Invoke({"picked", "veil"});
+    OutfitEvents().Invoke({"fever start", ""});
+    LevelResult result{3, 1, true, 0.5};
+    result.veils = 2;
+    result.heels = 1;
+    result.feverRan = true;
+    LevelResults().Invoke(result);
     Frames(1);
     recorder.AfterFrame();
     world.Find("Unwatched")->SetActive(false);
@@ -56,11 +63,12 @@ TEST_F(GameTest, TheTimelineNotesScenesResultsAndWatchedPanels) {
     engine::JsonValue report = recorder.Report();
     for (const engine::JsonValue& e : report.Find("timeline")->items())
         seen.push_back(e.Find("what")->stringValue() + " " + e.Find("name")->stringValue());
-    EXPECT_EQ(seen, (std::vector<std::string>{"scene Level1", "result complete", "show LevelCompleted",
-                                              "hide LevelCompleted"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"scene Level1", "outfit picked veil", "outfit fever start",
+                                              "result complete", "show LevelCompleted", "hide LevelCompleted"}));
     EXPECT_EQ(recorder.resultCount(), 1u);
     EXPECT_EQ(report.Find("results")->Dump(),
-              R"([{"levelIndex":3,"scene":1,"outcome":"complete","rank":null,"reward":null,"at":0.5}])");
+              R"([{"levelIndex":3,"scene":1,"outcome":"complete","rank":null,"reward":null,"boost":null,)"
+              R"("collected":{"veil":2,"dress":0,"bouquet":0,"heels":1},"fever":true,"at":0.5}])");
     EXPECT_EQ(report.Find("frames")->intValue(), 3);
 }
 

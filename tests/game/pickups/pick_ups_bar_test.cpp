@@ -28,11 +28,13 @@ struct BarTest : GameTest {
             bar->pickUpUIItems.push_back(slot);
         }
     }
-    PickableObject* Item(int id, bool obstacle = false, bool copter = false) {
+    static PickableKind Item(int id, bool obstacle = false, bool copter = false) {
+        return {id, obstacle, copter, false};
+    }
+    // A collected item as the track holds it.
+    PickableObject* Taken(int id) {
         auto* p = world.CreateObject("Item")->AddComponent<PickableObject>();
         p->id = id;
-        p->isObstacle = obstacle;
-        p->isCopterEffect = copter;
         return p;
     }
     // The one image shown in a slot, as an item id, or 0.
@@ -67,7 +69,7 @@ TEST_F(BarTest, MoreTemplatesThanSlotsFillEverySlotAndNoMore) {
 
 TEST_F(BarTest, RefreshMarksOnlyTheFirstSlotOfThatKindAndOnlyOnce) {
     bar->SetPickUpBar({Item(2), Item(2), Item(4)});
-    PickableObject* dress = Item(2);
+    PickableObject* dress = Taken(2);
     bar->RefreshBar(dress);
     const auto& slots = bar->pickUpUIItems;
     EXPECT_TRUE(slots[0]->isSuccess);
@@ -78,7 +80,7 @@ TEST_F(BarTest, RefreshMarksOnlyTheFirstSlotOfThatKindAndOnlyOnce) {
     bar->RefreshBar(dress);
     EXPECT_EQ(bar->crr, nullptr) << "an already marked slot is left alone";
     EXPECT_FALSE(slots[1]->isSuccess);
-    bar->RefreshBar(Item(3));  // no slot of that kind
+    bar->RefreshBar(Taken(3));  // no slot of that kind
     EXPECT_FALSE(slots[2]->isSuccess);
 }
 
