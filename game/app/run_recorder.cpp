@@ -173,6 +173,10 @@ engine::JsonValue RunRecorder::Report() const {
         entry.Set("collected", std::move(items));
         entry.Set("fever", r.feverRan);
         entry.Set("at", JsonValue(static_cast<float>(r.at)));
+        entry.Set("playerName", r.playerName);
+        JsonValue rivals = JsonValue::Array();
+        for (const std::string& name : r.rivalNames) rivals.Append(name);
+        entry.Set("rivalNames", std::move(rivals));
         results.Append(std::move(entry));
     }
     report.Set("results", std::move(results));

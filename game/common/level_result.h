@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/sdk/notification.h"
 
@@ -19,6 +21,8 @@ struct LevelResult {
     // The wedding items the player collected in the level, and whether her fever ran.
     int veils = 0, dresses = 0, bouquets = 0, heels = 0;
     bool feverRan = false;
+    std::string playerName;                    // the player's runner's name in this race
+    std::vector<std::string> rivalNames;       // each rival's name, in the race's last standings order
 };
 
 // Every result in the order they happen.

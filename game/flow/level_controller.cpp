@@ -50,8 +50,7 @@ void LevelController::Start() {
     }
     if (isBonusLevel) engine::StoredSettings::Shared().SetInt(StoredKeys::CurrentBonus.name, 1);
     if (playerNameInput) playerNameInput->SetText(playerName);
-    if (player) player->controllerName = playerName;
-    if (FlagNameText) FlagNameText->SetText(playerName);
+    ShowPlayerName(playerName);
     engine::Time::SetTargetFrameRate(60);
     if (currentLevelTxt) currentLevelTxt->SetText(std::to_string(levelIndex));
     if (levelCountTxt) levelCountTxt->SetText("Level " + std::to_string(levelIndex));
@@ -186,6 +185,9 @@ void LevelController::ReportResult(bool complete, int playedLevelIndex) {
         result.heels = collector->heelsCount;
     }
     result.feverRan = feverController && feverController->feverRan;
+    result.playerName = player ? player->controllerName : playerName;
+    for (const Controller* c : controllers)
+        if (c && c != player) result.rivalNames.push_back(c->controllerName);
     LevelResults().Invoke(result);
 }
 

@@ -93,6 +93,11 @@ public:
     void NextLevel();         // bound to the complete panel's next button
     void TryAgain();          // bound to the fail panel's retry button
     void ShowInterstitial();  // bound to a button
+    // Bound to the name field's end of editing: takes the typed name ("Player"
+    // for a blank one, written back into the field), shows it and stores it.
+    void ChangePlayerName();
+    // Puts a name on the player's flag, her runner and nothing else.
+    void ShowPlayerName(const std::string& name);
     void SetEvent(std::function<void()> action, float delay);
     void MusicMute(bool on);  // the rewarded videos silence the music while they show
 

@@ -18,6 +18,7 @@
 #include "platform/core/debug.h"
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/sdk/analytics.h"
+#include "game/settings/player_name.h"
 #include "platform/ui/text.h"
 
 namespace game {
@@ -65,7 +66,7 @@ const char* RankText(int rank) {
 
 void SetName(Standings* standings, size_t k, const Controller* c) {
     if (!standings || k >= standings->texts.size() || !standings->texts[k] || !c) return;
-    standings->texts[k]->SetText(c->controllerName);
+    standings->texts[k]->SetText(player_name::ShownName(c->controllerName));
 }
 
 }  // namespace

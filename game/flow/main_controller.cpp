@@ -5,6 +5,7 @@
 #include "game/common/run_state.h"
 #include "game/flow/level_controller.h"
 #include "game/persistence/stored_keys.h"
+#include "game/settings/player_name.h"
 #include "platform/core/debug.h"
 #include "platform/scene/world.h"
 #include "platform/storage/stored_settings.h"
@@ -23,7 +24,8 @@ void MainController::Start() {
     using LC = LevelController;
     auto& settings = engine::StoredSettings::Shared();
     levelCount = static_cast<int>(levels.size());
-    LC::playerName = StoredKeys::Read(settings, StoredKeys::PlayerName);
+    // A store edited by hand may hold broken UTF-8; the name goes on screen and into reports.
+    LC::playerName = player_name::ValidUtf8(StoredKeys::Read(settings, StoredKeys::PlayerName));
     if (!LC::gameRunning) {
         LC::currentLevel = StoredKeys::Read(settings, StoredKeys::CurrentLevel);
         LC::lastLevel = StoredKeys::Read(settings, StoredKeys::LastLevel);

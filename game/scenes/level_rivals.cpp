@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/art/anim/animator_controllers.h"
+#include "game/art/ui/flags.h"
 #include "game/art/models/bride.h"
 #include "game/art/particles/particle_presets.h"
 #include "game/common/tags.h"
@@ -18,8 +19,10 @@
 #include "game/runners/navmesh_point.h"
 #include "game/runners/point.h"
 #include "game/runners/wandering_ai.h"
+#include "game/scenes/name_flags.h"
 #include "game/scenes/scene_parts.h"
 #include "game/settings/flag_name_generate.h"
+#include "game/settings/player_name.h"
 #include "platform/anim/animator.h"
 #include "platform/core/triangle_mesh.h"
 #include "platform/nav/nav_mesh_agent.h"
@@ -31,6 +34,8 @@
 #include "platform/physics/physics.h"
 #include "platform/render/spawn_model.h"
 #include "platform/scene/world.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_image.h"
 
 namespace game {
 
@@ -41,6 +46,8 @@ using engine::Quaternion;
 using engine::Vector3;
 using scene_parts::BrideModel;
 using scene_parts::Child;
+
+constexpr size_t kPlayerFlagDesign = 5;  // the big pink heart
 
 constexpr float kMoverRadius = 0.3f, kMoverHeight = 1.7f, kMoverLift = 0.02f;
 constexpr float kMaxBridgedGap = 8;  // the mesh carries the rivals' agents over gaps this short
@@ -118,10 +125,23 @@ NavmeshPoint* BuildWaypoints(const LevelFile& file, const LevelWorld& world) {
 
 GameObject* CrySpot(size_t runner) { return engine::World::Current().Find("CrySpot" + std::to_string(runner + 1)); }
 
-FlagNameGenerate* BuildFlag(GameObject* runner) {
-    // The flag cloth is part of the bride model; the name rides above her.
-    auto* flag = Child("Flag", runner, {0, 2.1f, 0})->AddComponent<FlagNameGenerate>();
+FlagNameGenerate* BuildFlag(GameObject* runner, GameObject* bride) {
+    auto* flag = Child("Flag", runner)->AddComponent<FlagNameGenerate>();
+    flag->flags = engine::UIArt::FlagDesigns();
+    NameFlag widgets = BuildNameFlag(runner->name + "Flag", bride);
+    flag->flagImage = widgets.flag;
+    flag->nameText = widgets.name;
+    // Nothing to show until the race start draws her flag and name.
+    flag->Close();
     return flag;
+}
+
+// The player's flag is always the same heart; her name is the one she typed.
+void BuildPlayerFlag(ControllerPlayer* player, LevelController* levelController) {
+    NameFlag widgets = BuildNameFlag("PlayerFlag", player->animator ? player->animator->gameObject() : nullptr);
+    widgets.flag->sprite = engine::UIArt::FlagDesigns()[kPlayerFlagDesign];
+    widgets.name->text = player_name::ShownName(player->controllerName);
+    if (levelController) levelController->FlagNameText = widgets.name;
 }
 
 ControllerAI* BuildRival(const LevelFile& file, size_t index, const RivalEntry& entry, NavmeshPoint* points,
@@ -174,7 +194,7 @@ ControllerAI* BuildRival(const LevelFile& file, size_t index, const RivalEntry& 
     ai->flyParticle = Child("FlyParticle", runner, {0, 1.2f, 0});
     AddParticles(ai->flyParticle, ParticlePreset::Sparkles)->loop = true;
     ai->flyParticle->SetActive(false);
-    ai->flagName = BuildFlag(runner);
+    ai->flagName = BuildFlag(runner, bride);
 
     GameObject* detector = Child("GroundDetector", runner);
     detector->AddComponent<engine::BoxCollider>(Vector3{0.5f, 0.3f, 0.5f})->isTrigger = true;
@@ -210,6 +230,7 @@ LevelRivals BuildLevelRivals(const LevelFile& file, const LevelWorld& world, Con
         kiss->controller = player;
         kiss->cryPoint = CrySpot(0);
         if (player->crown) player->crown->AddComponent<CrownRotate>();
+        BuildPlayerFlag(player, levelController);
     }
 
     if (!file.waypoints.empty()) {

@@ -6,6 +6,7 @@
 #include "game/flow/touch_down.h"
 #include "game/scenes/countdown_label.h"
 #include "game/scenes/ui_kit.h"
+#include "game/settings/player_name.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/haptics.h"
 #include "platform/ui/button.h"
@@ -76,13 +77,21 @@ LevelScreen BuildLevelScreen(bool isBonusLevel, bool isSwipeControl) {
     field->textComponent = ui::Label(nameObject->transform(), "NameText", "", 52, kCentre, {0, 0}, {500, 100});
     field->textComponent->color = engine::UIArt::kPink;
     field->textComponent->outlineWidth = 0;
-    field->characterLimit = 16;
+    field->characterLimit = player_name::kTypingLimit;
+    field->textComponent->wrap = false;
     engine::Text* placeholder =
         ui::Label(nameObject->transform(), "NamePlaceholder", "Your name", 48, kCentre, {0, 0}, {500, 100});
     placeholder->color = engine::UIArt::kLightPink;
     placeholder->outlineWidth = 0;
     field->placeholder = placeholder->gameObject();
     lc->playerNameInput = field;
+    // Enter, or a tap anywhere else, confirms the name.
+    field->onEndEdit.AddListener([lc](const std::string&) { lc->ChangePlayerName(); });
+    // The default name is a stand-in, not a name to edit: a tap clears it for
+    // typing, and a blank confirm writes it back.
+    field->onSelect.AddListener([field] {
+        if (field->text() == player_name::kDefault) field->SetText("");
+    });
 
     GameObject* progression = Hidden(ui::FullScreen(root, n::kProgression));
     lc->progressionPanel = progression;

@@ -1,6 +1,7 @@
 #include "game/settings/flag_name_generate.h"
 
 #include "game/common/show.h"
+#include "game/settings/player_name.h"
 #include "platform/core/random.h"
 #include "platform/sdk/random_names.h"
 #include "platform/ui/text.h"
@@ -14,7 +15,7 @@ std::string FlagNameGenerate::Generate() {
         if (flagImage) flagImage->SetSprite(flags[k]);
     }
     std::string name = engine::RandomNames::GetRandomName();
-    if (nameText) nameText->SetText(name);
+    if (nameText) nameText->SetText(player_name::ShownName(name));
     if (flagImage) SetShown(flagImage->gameObject(), true);
     if (nameText) SetShown(nameText->gameObject(), true);
     return name;

@@ -1,11 +1,18 @@
 #include "platform/input/input_script.h"
 
+#include <utility>
+
 #include "platform/storage/files.h"
 #include "platform/storage/json_value.h"
 
 namespace engine {
 
 namespace {
+
+constexpr std::pair<const char*, KeyCode> kKeyNames[] = {
+    {"Backspace", KeyCode::Backspace}, {"Delete", KeyCode::Delete}, {"Return", KeyCode::Return},
+    {"Escape", KeyCode::Escape},       {"Left", KeyCode::Left},     {"Right", KeyCode::Right},
+    {"Home", KeyCode::Home},           {"End", KeyCode::End},       {"Tab", KeyCode::Tab}};
 
 // Each reader returns an error text, empty on success.
 std::string ReadPoint(const JsonValue* j, const std::string& what, Vector2& out) {
@@ -53,6 +60,26 @@ std::string ReadHold(const JsonValue& h, ScriptedGesture& g) {
     return ReadSeconds(h, "\"hold\"", g.seconds);
 }
 
+std::string ReadType(const JsonValue& t, ScriptedGesture& g) {
+    g.kind = ScriptedGesture::Kind::Type;
+    if (t.kind() != JsonValue::Kind::String) return "\"type\" must be a text";
+    g.text = t.stringValue();
+    return {};
+}
+
+std::string ReadKey(const JsonValue& k, ScriptedGesture& g) {
+    g.kind = ScriptedGesture::Kind::Key;
+    if (k.kind() == JsonValue::Kind::String)
+        for (const auto& [name, code] : kKeyNames)
+            if (k.stringValue() == name) {
+                g.key = code;
+                return {};
+            }
+    std::string known;
+    for (const auto& [name, code] : kKeyNames) known += std::string(known.empty() ? "" : ", ") + name;
+    return "\"key\" must be one of " + known;
+}
+
 std::string ReadGesture(const JsonValue& e, ScriptedGesture& g) {
     if (!e.isObject()) return "is not an object";
     const JsonValue* at = e.Find("at");
@@ -60,11 +87,12 @@ std::string ReadGesture(const JsonValue& e, ScriptedGesture& g) {
     g.at = at->realValue();
     if (!(g.at >= 0)) return "\"at\" must not be negative";
 
-    const char* actions[] = {"tap", "drag", "hold", "press"};
+    const char* actions[] = {"tap", "drag", "hold", "press", "type", "key"};
     int found = 0;
     for (const char* a : actions) found += e.Find(a) ? 1 : 0;
-    if (found != 1) return "needs exactly one of \"tap\", \"drag\", \"hold\", \"press\"";
-    if (std::string err = OnlyKeys(e, {"at", "tap", "drag", "hold", "press"}, "the event"); !err.empty()) return err;
+    if (found != 1) return "needs exactly one of \"tap\", \"drag\", \"hold\", \"press\", \"type\", \"key\"";
+    if (std::string err = OnlyKeys(e, {"at", "tap", "drag", "hold", "press", "type", "key"}, "the event"); !err.empty())
+        return err;
 
     if (const JsonValue* tap = e.Find("tap")) {
         g.kind = ScriptedGesture::Kind::Tap;
@@ -72,6 +100,8 @@ std::string ReadGesture(const JsonValue& e, ScriptedGesture& g) {
     }
     if (const JsonValue* drag = e.Find("drag")) return ReadDrag(*drag, g);
     if (const JsonValue* hold = e.Find("hold")) return ReadHold(*hold, g);
+    if (const JsonValue* type = e.Find("type")) return ReadType(*type, g);
+    if (const JsonValue* key = e.Find("key")) return ReadKey(*key, g);
     g.kind = ScriptedGesture::Kind::Press;
     const JsonValue* p = e.Find("press");
     if (!p || p->kind() != JsonValue::Kind::String || p->stringValue().empty())

@@ -4,7 +4,10 @@
 //
 // JSON form: {"events":[{"at":0.5,"tap":[0.5,0.8]},
 //   {"at":3,"drag":{"from":[0.5,0.7],"to":[0.3,0.7],"seconds":0.4}},
-//   {"at":4,"hold":{"at":[0.5,0.7],"seconds":2}}, {"at":9,"press":"NAME"}]}
+//   {"at":4,"hold":{"at":[0.5,0.7],"seconds":2}}, {"at":9,"press":"NAME"},
+//   {"at":10,"type":"Ayşe"}, {"at":11,"key":"Return"}]}
+// "type" hands text (UTF-8) to the focused field, as a keyboard would;
+// "key" presses and releases one editing key (KeyNames lists them).
 #pragma once
 
 #include <string>
@@ -13,16 +16,19 @@
 
 #include "platform/core/status.h"
 #include "platform/core/vector.h"
+#include "platform/input/input.h"
 
 namespace engine {
 
 struct ScriptedGesture {
-    enum class Kind { Tap, Drag, Hold, Press };
+    enum class Kind { Tap, Drag, Hold, Press, Type, Key };
     Kind kind = Kind::Tap;
     double at = 0;           // real seconds since start
     Vector2 from, to;        // screen fractions; a tap or hold uses `from`
     double seconds = 0;      // drag or hold duration
     std::string objectName;  // press
+    std::string text;        // type: the UTF-8 text
+    KeyCode key = KeyCode::Return;  // key
 };
 
 struct InputScript {

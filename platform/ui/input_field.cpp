@@ -22,10 +22,11 @@ void InputField::SetText(const std::string& value) {
 }
 
 void InputField::ActivateInputField() {
-    if (!interactable) return;
+    if (!interactable || focused_) return;
     focused_ = true;
     caret_ = static_cast<int>(DecodeUtf8(text_).size());
     Show();
+    onSelect.Invoke();
 }
 
 void InputField::DeactivateInputField() {

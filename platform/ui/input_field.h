@@ -28,6 +28,7 @@ public:
     bool interactable = true;
     UIEvent<const std::string&> onValueChanged;
     UIEvent<const std::string&> onEndEdit;
+    UIEvent<> onSelect;  // the field took focus, before any typing
 
     const std::string& text() const { return text_; }
     // Sets the text (cut to the limit) without calling the listeners of an edit's end.

@@ -409,3 +409,48 @@ TEST_F(ScenarioTest, FeverRunsAboveLevelThreeInTheDefaultVariantOnly) {
         }
     }
 }
+
+namespace {
+
+// A name typed by script survives two levels and a restart: the store, the
+// standings and every result of the report carry it.
+TEST_F(ScenarioTest, ATypedNameLastsThroughLevelsAndARestart) {
+    std::string content = ScriptedResultsContent(3);
+    fs::path input = root / "input.json", report = root / "report.json", again = root / "again.json";
+    // The name field sits near the top of the level screen; a tap focuses it.
+    ASSERT_TRUE(engine::Files::WriteAllText(input.string(), R"({"events":[{"at":0.3,"tap":[0.5,0.214]},)"
+                                                            R"({"at":0.5,"type":"Zoë 美玲 "},{"at":0.7,"key":"Return"}]})")
+                    .ok());
+    Outcome r = Start({"--headless", "--data-dir", data.string(), "--input", input.string(), "--autopilot", "--levels",
+                       "2", "--seconds", "60", "--report", report.string()},
+                      content);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string name = "Zoë 美玲 ";
+    JsonValue rep = Report(report);
+    const auto& results = rep.Find("results")->items();
+    ASSERT_EQ(results.size(), 2u);
+    for (const JsonValue& e : results) {
+        EXPECT_EQ(e.Find("playerName")->stringValue(), name);
+        EXPECT_EQ(e.Find("rivalNames")->items().size(), 3u);
+    }
+    {
+        engine::StoredSettings prefs((data / "prefs.sqlite3").string());
+        EXPECT_EQ(prefs.GetString("playerName", "Player"), name);
+    }
+
+    // A restart: the loading scene reads the stored name into the next level.
+    r = Start({"--headless", "--data-dir", data.string(), "--autopilot", "--levels", "1", "--seconds", "60",
+               "--report", again.string()},
+              content);
+    ASSERT_EQ(r.status, 0) << r.err;
+    rep = Report(again);
+    EXPECT_EQ(rep.Find("level")->Find("playerName")->stringValue(), name);
+    ASSERT_EQ(rep.Find("results")->items().size(), 1u);
+    EXPECT_EQ(rep.Find("results")->items()[0].Find("playerName")->stringValue(), name);
+    bool listed = false;
+    for (const engine::JsonMember& m : rep.Find("texts")->members())
+        listed = listed || (m.key.rfind("StandingName", 0) == 0 && m.value.stringValue() == name);
+    EXPECT_TRUE(listed) << rep.Find("texts")->Dump();
+}
+
+}  // namespace

@@ -45,6 +45,17 @@ void ScriptPlayer::Step(InputModule& input, double now) {
                     p.stage = Stage::Done;
                     break;
                 }
+                if (g.kind == Kind::Type) {
+                    input.Text(g.text);
+                    p.stage = Stage::Done;
+                    break;
+                }
+                if (g.kind == Kind::Key) {
+                    // Down now, up on the next frame, so the frame sees a key press.
+                    input.Key(g.key, true);
+                    p.stage = Stage::Lifting;
+                    break;
+                }
                 input.PointerDown(id, ToPixels(g.from));
                 p.stage = g.kind == Kind::Tap ? Stage::Lifting : g.kind == Kind::Hold ? Stage::Holding : Stage::Moving;
                 break;
@@ -65,6 +76,11 @@ void ScriptPlayer::Step(InputModule& input, double now) {
                 break;
             }
             case Stage::Lifting:
+                if (g.kind == Kind::Key) {
+                    input.Key(g.key, false);
+                    p.stage = Stage::Done;
+                    break;
+                }
                 input.PointerUp(id, ToPixels(g.kind == Kind::Drag ? g.to : g.from));
                 p.stage = Stage::Done;
                 break;

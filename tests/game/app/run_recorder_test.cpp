@@ -68,7 +68,8 @@ TEST_F(GameTest, TheTimelineNotesScenesResultsAndWatchedPanels) {
     EXPECT_EQ(recorder.resultCount(), 1u);
     EXPECT_EQ(report.Find("results")->Dump(),
               R"([{"levelIndex":3,"scene":1,"outcome":"complete","rank":null,"reward":null,"boost":null,)"
-              R"("collected":{"veil":2,"dress":0,"bouquet":0,"heels":1},"fever":true,"at":0.5}])");
+              R"("collected":{"veil":2,"dress":0,"bouquet":0,"heels":1},"fever":true,"at":0.5,)"
+              R"("playerName":"","rivalNames":[]}])");
     EXPECT_EQ(report.Find("frames")->intValue(), 3);
 }
 

@@ -72,6 +72,12 @@ TEST_F(GameTest, ABadFileIsRefusedNamingTheFileAndTheField) {
              R"("triggers":[{"name":"T","position":[0,0,3],"events":[{"target":"T","operation":"GameObject.SetActive","argument":false,"delay":-1}]}],)"),
          "triggers[0].events[0].delay: must be 0 or more"},
         {"BonusFlagAsText", LevelJson("\"isBonusLevel\":\"yes\","), "isBonusLevel: expected true or false"},
+        {"GeneratorRangeZero",
+         LevelJson(R"("generators":[{"name":"G","kind":"items","position":[0,0,3],"count":4,"spacing":2,"range":0}],)"),
+         "generators[0].range: must be above 0"},
+        {"GeneratorUnknownTemplate",
+         LevelJson(R"("generators":[{"name":"G","kind":"items","position":[0,0,3],"templates":["Piano"]}],)"),
+         "generators[0].templates[0]: unknown model 'Piano'"},
         {"LaneWithoutCatcher",
          LevelJson(
              R"("bouquetLane":{"throwPoint":{"position":[0,0,22]},"camera":{"position":[0,3,18],"lookAt":[0,1,30]},
