@@ -94,7 +94,10 @@ def median_of_race(profile, column=1):
 
 
 def fill_layers(b):
-    """CPU of a drawn race frame over the CPU of one full-screen layer, one rasteriser thread."""
+    """CPU of a drawn race frame over the CPU of one full-screen layer, one rasteriser thread.
+
+    The reference draws its layers while the game runs, so both see the
+    machine as it is in that minute."""
     env = dict(b.env, LP_NUM_THREADS="0")
     rows = []
     for w, h, scales in LAYER_SIZES:
@@ -103,15 +106,20 @@ def fill_layers(b):
                 continue
             ratios = []
             for _ in range(b.pairs):
-                ref, _ = b.run_ref("bench_ref_fill", w, h, 8, 12, env=env)
                 # A headless run draws when it is to take a picture: one at the end.
                 shot = os.path.join(b.work, "end.png")
                 options = ["--headless", "--autopilot", "--window", "%dx%d" % (w, h), "--screenshot", shot, "--at",
                            str(RACE_TO + 0.1), "--seconds", str(RACE_TO + 0.2)]
                 if b.has_render_scale:
                     options += ["--render-scale", str(scale)]
+                ref = subprocess.Popen([os.path.join(b.ref, "bench_ref_fill"), str(w), str(h), "8",
+                                        str(max(4, 40 * 540 * 960 // (w * h)))], env=env, stdout=subprocess.PIPE,
+                                       text=True)
                 profile, _, _ = b.run_game(*options, env=env)
-                ratios.append(median_of_race(profile) / ref["cpuUsPerLayer"])
+                out, _ = ref.communicate()
+                if ref.returncode != 0:
+                    raise SystemExit("bench: the fill reference failed")
+                ratios.append(median_of_race(profile) / json.loads(out)["cpuUsPerLayer"])
             rows.append(("%d x %d" % (w, h), scale, statistics.median(ratios), ratios))
     return rows
 

@@ -13,11 +13,14 @@
 #include "game/app/run_recorder.h"
 #include "game/app/ui_press.h"
 #include "game/app/validate_levels.h"
+#include "game/art/models/hair_templates.h"
 #include "game/art/ui/ui_art.h"
 #include "game/flow/level_controller.h"
 #include "game/scenes/physics_layers.h"
 #include "game/scenes/scene_catalog.h"
 #include "game/services/sdk_first_init.h"
+#include "game/shop/shop_content.h"
+#include "game/showcase/shop_looks.h"
 #include "game/showcase/showcase.h"
 #include "platform/app/loop.h"
 #include "platform/app/process.h"
@@ -168,6 +171,17 @@ struct RunContent {
 engine::Result<RunContent> LoadContent(const AppOptions& o) {
     auto levels = LoadLevelSet(ContentPath("levels"));
     if (!levels) return engine::Result<RunContent>::Error(levels.error());
+    // Play goes on from scene 9 once the levels run out; with fewer the
+    // loader would stall after the last one. A run with a limit of its own
+    // (tests and the validator play a few levels of a small folder) ends
+    // anyway, so only an open-ended run is refused.
+    if (std::string why = CannotWrap(*levels, ContentPath("levels")); !why.empty()) {
+        if (!o.frames && !o.seconds && !o.levels) return engine::Result<RunContent>::Error(why);
+        engine::Debug::Log(why);
+    }
+    auto shop = ReadShopContent(ContentDir(), HairTemplate);
+    if (!shop) return engine::Result<RunContent>::Error(shop.error());
+    SetShopContent(std::move(shop.value()));
     RunContent content{std::move(levels.value()), std::nullopt};
     if (o.inputScript) {
         auto loaded = engine::InputScript::Load(*o.inputScript);
@@ -237,8 +251,9 @@ struct GameRun {
         SetUpPhysicsLayers();
         RegisterScenes(world, content.levels);
         RegisterShowcase(world);
+        RegisterShopLooks(world);
         if (o.bonusDue) LevelController::loadBonusLevel = true;
-        world.scenes().LoadScene(o.showcase ? "Showcase" : "Main");
+        world.scenes().LoadScene(o.showcase ? "Showcase" : o.shopLooks ? "ShopLooks" : "Main");
     }
 
     void AddRenderer() {

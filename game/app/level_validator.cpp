@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "game/common/run_state.h"
+#include "game/persistence/data_manager.h"
 #include "game/pickups/diamond.h"
 #include "game/pickups/diamond_generator.h"
 #include "game/runners/level_end_kiss.h"
@@ -189,6 +190,7 @@ void ForgetServices() {
     run.sfxManager = nullptr;
     run.configDebug = nullptr;
     run.sdkFirstInit = nullptr;
+    DataManager::ResetRunValues();
 }
 
 }  // namespace

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "game/art/models/catalogue.h"
-#include "game/scenes/level_number.h"
+#include "game/scenes/level_reader.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json_value.h"
 
@@ -14,12 +15,8 @@ namespace game {
 namespace {
 
 using engine::JsonValue;
-
-// A field that does not validate; caught at the top and turned into the
-// one-line message.
-struct BadField {
-    std::string field, problem;
-};
+namespace R = LevelRanges;
+using Scope = LevelReader::Scope;
 
 const std::set<std::string>& TrackModels() {
     static const std::set<std::string> names = {"TrackStraight", "TrackPlatform", "TrackRamp", "TrackEdge"};
@@ -31,318 +28,310 @@ bool InCatalogue(const std::string& name) {
     return std::any_of(all.begin(), all.end(), [&](const engine::ModelEntry& e) { return e.name == name; });
 }
 
-class Reader {
+// Reads one level file section by section into `level`; each section's
+// refusals name the member through the reader's path.
+class LevelFileReader {
 public:
-    explicit Reader(const JsonValue& root) : root_(root) {}
+    LevelFileReader(const JsonValue& root, LevelFile& level) : root_(root), level_(level) {}
 
-    const JsonValue* Optional(const JsonValue& obj, const std::string& key) const { return obj.Find(key); }
-
-    const JsonValue& Required(const JsonValue& obj, const std::string& key, const std::string& field) const {
-        const JsonValue* v = obj.Find(key);
-        if (!v) throw BadField{field, "missing"};
-        return *v;
-    }
-
-    const JsonValue& Object(const JsonValue& v, const std::string& field) const {
-        if (!v.isObject()) throw BadField{field, "expected an object"};
-        return v;
-    }
-
-    const std::vector<JsonValue>& Array(const JsonValue* v, const std::string& field) const {
-        static const std::vector<JsonValue> none;
-        if (!v) return none;
-        if (!v->isArray()) throw BadField{field, "expected a list"};
-        return v->items();
-    }
-
-    float Number(const JsonValue& v, const std::string& field) const {
-        if (const char* problem = LevelNumberProblem(v)) throw BadField{field, problem};
-        return static_cast<float>(v.realValue());
-    }
-
-    float Number(const JsonValue& obj, const std::string& key, const std::string& field, float fallback) const {
-        const JsonValue* v = obj.Find(key);
-        return v ? Number(*v, field) : fallback;
-    }
-
-    int Integer(const JsonValue& obj, const std::string& key, const std::string& field, int fallback) const {
-        const JsonValue* v = obj.Find(key);
-        if (!v) return fallback;
-        int32_t out = 0;
-        if (v->kind() != JsonValue::Kind::Integer || !v->ToInt32(out)) throw BadField{field, "expected a whole number"};
-        return out;
-    }
-
-    bool Flag(const JsonValue& obj, const std::string& key, const std::string& field, bool fallback) const {
-        const JsonValue* v = obj.Find(key);
-        if (!v) return fallback;
-        if (v->kind() != JsonValue::Kind::Bool) throw BadField{field, "expected true or false"};
-        return v->boolValue();
-    }
-
-    std::string Text(const JsonValue& v, const std::string& field) const {
-        if (v.kind() != JsonValue::Kind::String) throw BadField{field, "expected a text"};
-        return v.stringValue();
-    }
-
-    engine::Vector3 Point(const JsonValue& v, const std::string& field) const {
-        if (!v.isArray() || v.items().size() != 3) throw BadField{field, "expected [x, y, z]"};
-        return {Number(v.items()[0], field + "[0]"), Number(v.items()[1], field + "[1]"),
-                Number(v.items()[2], field + "[2]")};
-    }
-
-    Placement Place(const JsonValue& obj, const std::string& field) const {
-        Object(obj, field);
-        Placement p;
-        p.position = Point(Required(obj, "position", field + ".position"), field + ".position");
-        p.rotationY = Number(obj, "rotationY", field + ".rotationY", 0);
-        return p;
-    }
-
-    PlacedModel Model(const JsonValue& obj, const std::string& field) const {
-        PlacedModel m;
-        m.at = Place(obj, field);
-        m.model = Text(Required(obj, "model", field + ".model"), field + ".model");
-        if (!InCatalogue(m.model)) throw BadField{field + ".model", "unknown model '" + m.model + "'"};
-        if (const JsonValue* n = obj.Find("name")) m.name = Text(*n, field + ".name");
-        return m;
-    }
-
-    EventArgument Argument(const JsonValue* v, const std::string& field) const {
-        if (!v) return {};
-        switch (v->kind()) {
-            case JsonValue::Kind::Integer: {
-                int32_t i = 0;
-                if (!v->ToInt32(i)) throw BadField{field, "number out of range"};
-                return EventArgument::Int(i);
-            }
-            case JsonValue::Kind::Real:
-                return EventArgument::Float(Number(*v, field));
-            case JsonValue::Kind::Bool:
-                return EventArgument::Bool(v->boolValue());
-            case JsonValue::Kind::String:
-                return EventArgument::Text(v->stringValue());
-            default:
-                throw BadField{field, "expected a number, true/false or a text"};
-        }
-    }
-
-    std::vector<EventEntry> Events(const JsonValue* list, const std::string& field) const {
-        std::vector<EventEntry> out;
-        const auto& items = Array(list, field);
-        for (size_t i = 0; i < items.size(); ++i) {
-            std::string f = field + "[" + std::to_string(i) + "]";
-            const JsonValue& e = Object(items[i], f);
-            EventEntry entry;
-            entry.target = Text(Required(e, "target", f + ".target"), f + ".target");
-            entry.operation = Text(Required(e, "operation", f + ".operation"), f + ".operation");
-            if (!OperationRegistry::Has(entry.operation))
-                throw BadField{f + ".operation", "unknown operation '" + entry.operation + "'"};
-            entry.argument = Argument(e.Find("argument"), f + ".argument");
-            entry.delay = Number(e, "delay", f + ".delay", 0);
-            if (entry.delay < 0) throw BadField{f + ".delay", "must be 0 or more"};
-            out.push_back(std::move(entry));
-        }
-        return out;
+    void Read(const std::vector<std::string>& screenNames) {
+        r_.Object(root_);
+        Header();
+        Track();
+        Water();
+        Starts();
+        FinishAndGroom();
+        Generators();
+        Models("pickups", level_.pickups);
+        Models("obstacles", level_.obstacles);
+        Models("props", level_.props);
+        Waypoints();
+        Rivals();
+        Camera();
+        BouquetLane_();
+        Triggers();
+        Events();
+        CheckTargets(screenNames);
     }
 
 private:
-    const JsonValue& root_;
-};
-
-LevelFile Read(const JsonValue& root, const std::vector<std::string>& screenNames) {
-    Reader r(root);
-    LevelFile level;
-    r.Object(root, "(top level)");
-    level.levelName = r.Text(r.Required(root, "levelName", "levelName"), "levelName");
-    level.isBonusLevel = r.Flag(root, "isBonusLevel", "isBonusLevel", false);
-    level.isSwipeControl = r.Flag(root, "isSwipeControl", "isSwipeControl", false);
-    if (root.Find("brideSpeed")) {
-        level.brideSpeed = r.Number(root, "brideSpeed", "brideSpeed", 0);
-        if (*level.brideSpeed <= 0) throw BadField{"brideSpeed", "must be more than 0"};
+    Placement Place(const JsonValue& obj) {
+        r_.Object(obj);
+        Placement p;
+        p.position = r_.Point(obj, "position");
+        p.rotationY = r_.Number(obj, "rotationY", R::Rotation, 0);
+        return p;
+    }
+    Placement Place(const JsonValue& obj, const std::string& key) {
+        const JsonValue& v = r_.Required(obj, key);
+        Scope s(r_, key);
+        return Place(v);
+    }
+    CameraMark Mark(const JsonValue& obj, const std::string& key) {
+        const JsonValue& v = r_.Required(obj, key);
+        Scope s(r_, key);
+        r_.Object(v);
+        return {r_.Point(v, "position"), r_.Point(v, "lookAt")};
     }
 
-    const auto& track = r.Array(&r.Required(root, "track", "track"), "track");
-    if (track.empty()) throw BadField{"track", "needs at least one piece"};
-    for (size_t i = 0; i < track.size(); ++i) {
-        std::string f = "track[" + std::to_string(i) + "]";
-        TrackPiece piece;
-        piece.at = r.Place(track[i], f);
-        piece.model = r.Text(r.Required(track[i], "model", f + ".model"), f + ".model");
-        if (!TrackModels().count(piece.model))
-            throw BadField{f + ".model", "unknown track piece '" + piece.model + "'"};
-        piece.length = r.Number(track[i], "length", f + ".length", 0);
-        piece.width = r.Number(track[i], "width", f + ".width", 0);
-        if (piece.length < 0 || piece.width < 0) throw BadField{f, "length and width must be 0 or more"};
-        piece.rise = r.Number(track[i], "rise", f + ".rise", TrackPiece::kRampRise);
-        // Steeper than this and neither the brides nor the rivals' agents could climb it.
-        if (piece.model == "TrackRamp" && std::abs(piece.rise) > piece.DeckSize().y)
-            throw BadField{f + ".rise", "steeper than 45 degrees"};
-        level.track.push_back(piece);
+    void Header() {
+        level_.levelName = r_.Text(root_, "levelName");
+        level_.isBonusLevel = r_.Flag(root_, "isBonusLevel", false);
+        level_.isSwipeControl = r_.Flag(root_, "isSwipeControl", false);
+        // A speed past its range would run the level for ever or out of the world.
+        if (root_.Find("brideSpeed")) level_.brideSpeed = r_.Number(root_, "brideSpeed", R::Speed, 0);
     }
 
-    if (const JsonValue* water = r.Optional(root, "water")) {
-        r.Object(*water, "water");
-        level.waterHeight = r.Number(*water, "height", "water.height", level.waterHeight);
-        level.waterSize = r.Number(*water, "size", "water.size", level.waterSize);
-        if (level.waterSize <= 0) throw BadField{"water.size", "must be more than 0"};
+    void Track() {
+        r_.Required(root_, "track");
+        if (r_.List(root_, "track").empty()) r_.FailAt("track", "needs at least one piece");
+        r_.ForEach(root_, "track", [&](const JsonValue& item) {
+            TrackPiece piece;
+            piece.at = Place(item);
+            piece.model = r_.Text(item, "model");
+            if (!TrackModels().count(piece.model)) r_.FailAt("model", "unknown track piece '" + piece.model + "'");
+            piece.length = r_.Number(item, "length", R::Size, 0);
+            piece.width = r_.Number(item, "width", R::Size, 0);
+            piece.rise = r_.Number(item, "rise", R::Coordinate, TrackPiece::kRampRise);
+            // Steeper than this and neither the brides nor the rivals' agents could climb it.
+            if (piece.model == "TrackRamp" && std::abs(piece.rise) > piece.DeckSize().y)
+                r_.FailAt("rise", "steeper than 45 degrees");
+            level_.track.push_back(piece);
+        });
+    }
+
+    void Water() {
+        const JsonValue* water = r_.Optional(root_, "water");
+        if (!water) return;
+        Scope s(r_, "water");
+        r_.Object(*water);
+        level_.waterHeight = r_.Number(*water, "height", R::Coordinate, level_.waterHeight);
+        level_.waterSize = r_.Number(*water, "size", R::WaterSize, level_.waterSize);
         if (const JsonValue* c = water->Find("center")) {
-            if (!c->isArray() || c->items().size() != 2) throw BadField{"water.center", "expected [x, z]"};
-            level.waterCenter =
-                engine::Vector2{r.Number(c->items()[0], "water.center[0]"), r.Number(c->items()[1], "water.center[1]")};
-        }
-    }
-
-    const auto& starts = r.Array(&r.Required(root, "starts", "starts"), "starts");
-    if (starts.size() != 4) throw BadField{"starts", "needs four start positions"};
-    for (size_t i = 0; i < starts.size(); ++i)
-        level.starts.push_back(r.Point(starts[i], "starts[" + std::to_string(i) + "]"));
-
-    const JsonValue& finish = r.Required(root, "finish", "finish");
-    level.finish = r.Place(finish, "finish");
-    level.finishWidth = r.Number(finish, "width", "finish.width", level.finishWidth);
-    level.groom = r.Place(r.Required(root, "groom", "groom"), "groom");
-    level.kissPoint = r.Point(r.Required(root, "kissPoint", "kissPoint"), "kissPoint");
-
-    const auto& cry = r.Array(r.Optional(root, "crySpots"), "crySpots");
-    for (size_t i = 0; i < cry.size(); ++i)
-        level.crySpots.push_back(r.Point(cry[i], "crySpots[" + std::to_string(i) + "]"));
-
-    const auto& gens = r.Array(r.Optional(root, "generators"), "generators");
-    for (size_t i = 0; i < gens.size(); ++i) {
-        std::string f = "generators[" + std::to_string(i) + "]";
-        Generator g;
-        g.at = r.Place(gens[i], f);
-        g.name = r.Text(r.Required(gens[i], "name", f + ".name"), f + ".name");
-        g.kind = r.Text(r.Required(gens[i], "kind", f + ".kind"), f + ".kind");
-        if (g.kind != "items" && g.kind != "obstacles")
-            throw BadField{f + ".kind", "expected \"items\" or \"obstacles\""};
-        g.count = r.Integer(gens[i], "count", f + ".count", 0);
-        g.spacing = r.Number(gens[i], "spacing", f + ".spacing", 0);
-        if (g.count < 0) throw BadField{f + ".count", "must be 0 or more"};
-        // A step of 0 or less never reaches the end of the line.
-        g.range = r.Integer(gens[i], "range", f + ".range", g.range);
-        if (g.range <= 0) throw BadField{f + ".range", "must be above 0"};
-        auto names = [&](const char* key, std::vector<std::string>& out) {
-            const auto& list = r.Array(r.Optional(gens[i], key), f + "." + key);
-            for (size_t k = 0; k < list.size(); ++k) {
-                std::string field = f + "." + key + "[" + std::to_string(k) + "]";
-                out.push_back(r.Text(list[k], field));
-                if (!InCatalogue(out.back())) throw BadField{field, "unknown model '" + out.back() + "'"};
+            Scope at(r_, "center");
+            if (!c->isArray() || c->items().size() != 2) r_.Fail("expected [x, z]");
+            float xz[2];
+            for (size_t i = 0; i < 2; ++i) {
+                Scope axis(r_, i);
+                xz[i] = r_.Number(c->items()[i], R::Coordinate);
             }
-        };
-        names("templates", g.templates);
-        names("newObstacles", g.newObstacles);
-        level.generators.push_back(g);
-    }
-    auto models = [&](const char* key, std::vector<PlacedModel>& out) {
-        const auto& list = r.Array(r.Optional(root, key), key);
-        for (size_t i = 0; i < list.size(); ++i)
-            out.push_back(r.Model(list[i], std::string(key) + "[" + std::to_string(i) + "]"));
-    };
-    models("pickups", level.pickups);
-    models("obstacles", level.obstacles);
-    models("props", level.props);
-
-    const auto& wps = r.Array(r.Optional(root, "waypoints"), "waypoints");
-    for (size_t i = 0; i < wps.size(); ++i) {
-        std::string f = "waypoints[" + std::to_string(i) + "]";
-        if (!wps[i].isObject()) {
-            level.waypoints.push_back(r.Point(wps[i], f));
-            continue;
+            level_.waterCenter = engine::Vector2{xz[0], xz[1]};
         }
-        // The rivals find waypoints by id, which is their place in the list.
-        if (r.Integer(wps[i], "id", f + ".id", static_cast<int>(i)) != static_cast<int>(i))
-            throw BadField{f + ".id", "must be " + std::to_string(i) + ", the waypoint's place in the list"};
-        level.waypoints.push_back(r.Point(r.Required(wps[i], "position", f + ".position"), f + ".position"));
     }
 
-    if (const JsonValue* rivals = r.Optional(root, "rivals")) {
-        const auto& list = r.Array(rivals, "rivals");
-        if (list.size() > 3) throw BadField{"rivals", "at most three rivals"};
-        level.rivals.clear();
-        for (size_t i = 0; i < list.size(); ++i) {
-            std::string f = "rivals[" + std::to_string(i) + "]";
-            r.Object(list[i], f);
+    void Starts() {
+        r_.Required(root_, "starts");
+        if (r_.List(root_, "starts").size() != 4) r_.FailAt("starts", "needs four start positions");
+        r_.ForEach(root_, "starts", [&](const JsonValue& item) { level_.starts.push_back(r_.Point(item)); });
+    }
+
+    void FinishAndGroom() {
+        const JsonValue& finish = r_.Required(root_, "finish");
+        {
+            Scope s(r_, "finish");
+            level_.finish = Place(finish);
+            level_.finishWidth = r_.Number(finish, "width", R::Size, level_.finishWidth);
+        }
+        level_.groom = Place(root_, "groom");
+        level_.kissPoint = r_.Point(root_, "kissPoint");
+        r_.ForEach(root_, "crySpots", [&](const JsonValue& item) { level_.crySpots.push_back(r_.Point(item)); });
+    }
+
+    void Generators() {
+        r_.ForEach(root_, "generators", [&](const JsonValue& item) {
+            Generator g;
+            g.at = Place(item);
+            g.name = r_.Text(item, "name");
+            g.kind = r_.Text(item, "kind");
+            if (g.kind != "items" && g.kind != "obstacles") r_.FailAt("kind", "expected \"items\" or \"obstacles\"");
+            g.count = r_.Integer(item, "count", 0, R::kMaxCount, 0);
+            g.spacing = r_.Number(item, "spacing", R::Size, 0);
+            // A step of 0 or less never reaches the end of the line.
+            g.range = r_.Integer(item, "range", 1, R::kMaxCount, g.range);
+            auto names = [&](const char* key, std::vector<std::string>& out) {
+                r_.ForEach(item, key, [&](const JsonValue& name) {
+                    out.push_back(r_.Text(name));
+                    if (!InCatalogue(out.back())) r_.Fail("unknown model '" + out.back() + "'");
+                });
+            };
+            names("templates", g.templates);
+            names("newObstacles", g.newObstacles);
+            level_.generators.push_back(g);
+        });
+    }
+
+    void Models(const char* key, std::vector<PlacedModel>& out) {
+        r_.ForEach(root_, key, [&](const JsonValue& item) {
+            PlacedModel m;
+            m.at = Place(item);
+            m.model = r_.Text(item, "model");
+            if (!InCatalogue(m.model)) r_.FailAt("model", "unknown model '" + m.model + "'");
+            if (item.Find("name")) m.name = r_.Text(item, "name");
+            out.push_back(m);
+        });
+    }
+
+    void Waypoints() {
+        size_t index = 0;
+        r_.ForEach(root_, "waypoints", [&](const JsonValue& item) {
+            int place = static_cast<int>(index++);
+            if (!item.isObject()) {
+                level_.waypoints.push_back(r_.Point(item));
+                return;
+            }
+            // The rivals find waypoints by id, which is their place in the list.
+            if (r_.Integer(item, "id", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), place) != place)
+                r_.FailAt("id", "must be " + std::to_string(place) + ", the waypoint's place in the list");
+            level_.waypoints.push_back(r_.Point(item, "position"));
+        });
+    }
+
+    void Rivals() {
+        if (!r_.Optional(root_, "rivals")) return;
+        if (r_.List(root_, "rivals").size() > 3) r_.FailAt("rivals", "at most three rivals");
+        level_.rivals.clear();
+        r_.ForEach(root_, "rivals", [&](const JsonValue& item) {
+            r_.Object(item);
             RivalEntry e;
-            std::string kind = r.Text(r.Required(list[i], "kind", f + ".kind"), f + ".kind");
+            std::string kind = r_.Text(item, "kind");
             if (kind == "agent")
                 e.controllerType = ControllerType::NavMeshController;
             else if (kind == "mover")
                 e.controllerType = ControllerType::CharacterController;
             else
-                throw BadField{f + ".kind", "expected \"agent\" or \"mover\""};
-            e.posOffset = r.Integer(list[i], "posOffset", f + ".posOffset", 0);
-            level.rivals.push_back(e);
+                r_.FailAt("kind", "expected \"agent\" or \"mover\"");
+            e.posOffset = r_.Integer(item, "posOffset", -R::kMaxOffset, R::kMaxOffset, 0);
+            level_.rivals.push_back(e);
+        });
+    }
+
+    void Camera() {
+        const JsonValue& camera = r_.Required(root_, "camera");
+        Scope s(r_, "camera");
+        r_.Object(camera);
+        level_.introCamera = Mark(camera, "intro");
+        level_.followCamera = Mark(camera, "follow");
+    }
+
+    void BouquetLane_() {
+        const JsonValue* lane = r_.Optional(root_, "bouquetLane");
+        if (!lane) return;
+        Scope s(r_, "bouquetLane");
+        r_.Object(*lane);
+        BouquetLane b;
+        b.throwPoint = Place(*lane, "throwPoint");
+        b.camera = Mark(*lane, "camera");
+        b.landing = r_.Point(*lane, "landing");
+        b.catcher = Place(*lane, "catcher");
+        b.father = Place(*lane, "father");
+        b.groom = Place(*lane, "groom");
+        level_.bouquetLane = b;
+    }
+
+    EventArgument Argument(const JsonValue& v) {
+        switch (v.kind()) {
+            case JsonValue::Kind::Integer: {
+                int32_t i = 0;
+                if (!v.ToInt32(i)) r_.Fail("number out of range");
+                return EventArgument::Int(i);
+            }
+            case JsonValue::Kind::Real:
+                return EventArgument::Float(r_.Number(v, {-std::numeric_limits<float>::max(),
+                                                          std::numeric_limits<float>::max()}));
+            case JsonValue::Kind::Bool:
+                return EventArgument::Bool(v.boolValue());
+            case JsonValue::Kind::String:
+                return EventArgument::Text(v.stringValue());
+            default:
+                r_.Fail("expected a number, true/false or a text");
         }
     }
 
-    const JsonValue& camera = r.Object(r.Required(root, "camera", "camera"), "camera");
-    auto mark = [&](const char* key) {
-        std::string f = std::string("camera.") + key;
-        const JsonValue& m = r.Object(r.Required(camera, key, f), f);
-        return CameraMark{r.Point(r.Required(m, "position", f + ".position"), f + ".position"),
-                          r.Point(r.Required(m, "lookAt", f + ".lookAt"), f + ".lookAt")};
-    };
-    level.introCamera = mark("intro");
-    level.followCamera = mark("follow");
-
-    if (const JsonValue* lane = r.Optional(root, "bouquetLane")) {
-        r.Object(*lane, "bouquetLane");
-        BouquetLane b;
-        auto place = [&](const char* key) {
-            return r.Place(r.Required(*lane, key, std::string("bouquetLane.") + key),
-                           std::string("bouquetLane.") + key);
-        };
-        b.throwPoint = place("throwPoint");
-        const JsonValue& cam = r.Object(r.Required(*lane, "camera", "bouquetLane.camera"), "bouquetLane.camera");
-        b.camera = {r.Point(r.Required(cam, "position", "bouquetLane.camera.position"), "bouquetLane.camera.position"),
-                    r.Point(r.Required(cam, "lookAt", "bouquetLane.camera.lookAt"), "bouquetLane.camera.lookAt")};
-        b.landing = r.Point(r.Required(*lane, "landing", "bouquetLane.landing"), "bouquetLane.landing");
-        b.catcher = place("catcher");
-        b.father = place("father");
-        b.groom = place("groom");
-        level.bouquetLane = b;
+    std::vector<EventEntry> EventList(const JsonValue& obj, const std::string& key) {
+        std::vector<EventEntry> out;
+        r_.ForEach(obj, key, [&](const JsonValue& item) {
+            r_.Object(item);
+            EventEntry entry;
+            entry.target = r_.Text(item, "target");
+            entry.operation = r_.Text(item, "operation");
+            if (!OperationRegistry::Has(entry.operation))
+                r_.FailAt("operation", "unknown operation '" + entry.operation + "'");
+            if (const JsonValue* a = item.Find("argument")) {
+                Scope s(r_, "argument");
+                entry.argument = Argument(*a);
+            }
+            if (const JsonValue* d = item.Find("delay")) {
+                Scope s(r_, "delay");
+                if (d->isNumber() && d->realValue() < 0) r_.Fail("must be 0 or more");
+                entry.delay = r_.Number(*d, R::Delay);
+            }
+            out.push_back(std::move(entry));
+        });
+        return out;
     }
 
-    const auto& trig = r.Array(r.Optional(root, "triggers"), "triggers");
-    for (size_t i = 0; i < trig.size(); ++i) {
-        std::string f = "triggers[" + std::to_string(i) + "]";
-        r.Object(trig[i], f);
-        TriggerVolume t;
-        t.name = r.Text(r.Required(trig[i], "name", f + ".name"), f + ".name");
-        t.position = r.Point(r.Required(trig[i], "position", f + ".position"), f + ".position");
-        if (const JsonValue* s = trig[i].Find("size")) t.size = r.Point(*s, f + ".size");
-        t.events = r.Events(trig[i].Find("events"), f + ".events");
-        level.triggers.push_back(std::move(t));
+    void Triggers() {
+        r_.ForEach(root_, "triggers", [&](const JsonValue& item) {
+            r_.Object(item);
+            TriggerVolume t;
+            t.name = r_.Text(item, "name");
+            t.position = r_.Point(item, "position");
+            if (item.Find("size")) {
+                t.size = r_.Point(item, "size");
+                Scope s(r_, "size");
+                if (t.size.x < 0 || t.size.y < 0 || t.size.z < 0 || t.size.x > R::Size.high ||
+                    t.size.y > R::Size.high || t.size.z > R::Size.high)
+                    r_.Fail("each side must be between 0 and 10000");
+            }
+            t.events = EventList(item, "events");
+            level_.triggers.push_back(std::move(t));
+        });
     }
 
-    if (const JsonValue* events = r.Optional(root, "events")) {
-        r.Object(*events, "events");
-        level.levelStartEvents = r.Events(events->Find("levelStart"), "events.levelStart");
-        level.levelEndEvents = r.Events(events->Find("levelEnd"), "events.levelEnd");
-        level.setLevelEndEvents = r.Events(events->Find("setLevelEnd"), "events.setLevelEnd");
+    void Events() {
+        const JsonValue* events = r_.Optional(root_, "events");
+        if (!events) return;
+        Scope s(r_, "events");
+        r_.Object(*events);
+        level_.levelStartEvents = EventList(*events, "levelStart");
+        level_.levelEndEvents = EventList(*events, "levelEnd");
+        level_.setLevelEndEvents = EventList(*events, "setLevelEnd");
     }
 
     // Every event must reach an object the scene will have.
-    std::set<std::string> names(screenNames.begin(), screenNames.end());
-    for (const auto& g : level.generators) names.insert(g.name);
-    for (const auto& t : level.triggers) names.insert(t.name);
-    for (auto* list : {&level.pickups, &level.obstacles, &level.props})
-        for (const auto& m : *list) names.insert(m.name.empty() ? m.model : m.name);
-    auto checkTargets = [&](const std::vector<EventEntry>& list, const std::string& field) {
-        for (size_t i = 0; i < list.size(); ++i)
-            if (!names.count(list[i].target))
-                throw BadField{field + "[" + std::to_string(i) + "].target",
-                               "no object named '" + list[i].target + "'"};
-    };
-    checkTargets(level.levelStartEvents, "events.levelStart");
-    checkTargets(level.levelEndEvents, "events.levelEnd");
-    checkTargets(level.setLevelEndEvents, "events.setLevelEnd");
-    for (size_t i = 0; i < level.triggers.size(); ++i)
-        checkTargets(level.triggers[i].events, "triggers[" + std::to_string(i) + "].events");
-    return level;
-}
+    void CheckTargets(const std::vector<std::string>& screenNames) {
+        std::set<std::string> names(screenNames.begin(), screenNames.end());
+        for (const auto& g : level_.generators) names.insert(g.name);
+        for (const auto& t : level_.triggers) names.insert(t.name);
+        for (auto* list : {&level_.pickups, &level_.obstacles, &level_.props})
+            for (const auto& m : *list) names.insert(m.name.empty() ? m.model : m.name);
+        auto check = [&](const std::vector<EventEntry>& list) {
+            for (size_t i = 0; i < list.size(); ++i) {
+                Scope at(r_, i);
+                if (!names.count(list[i].target)) r_.FailAt("target", "no object named '" + list[i].target + "'");
+            }
+        };
+        {
+            Scope s(r_, "events");
+            for (auto [key, list] : {std::pair{"levelStart", &level_.levelStartEvents},
+                                     std::pair{"levelEnd", &level_.levelEndEvents},
+                                     std::pair{"setLevelEnd", &level_.setLevelEndEvents}}) {
+                Scope k(r_, key);
+                check(*list);
+            }
+        }
+        Scope s(r_, "triggers");
+        for (size_t i = 0; i < level_.triggers.size(); ++i) {
+            Scope at(r_, i);
+            Scope e(r_, "events");
+            check(level_.triggers[i].events);
+        }
+    }
+
+    const JsonValue& root_;
+    LevelFile& level_;
+    LevelReader r_;
+};
 
 }  // namespace
 
@@ -358,18 +347,19 @@ engine::Result<LevelFile> ParseLevelFile(const std::string& path, const std::str
     auto parsed = JsonValue::Parse(text);
     if (!parsed) return engine::Result<LevelFile>::Error(path + ": " + parsed.error());
     try {
-        LevelFile level = Read(*parsed, screenNames);
-        if (auto bad = ReadLevelDiamonds(*parsed, level.diamonds))
-            return engine::Result<LevelFile>::Error(path + ": " + *bad);
+        LevelFile level;
+        LevelFileReader(*parsed, level).Read(screenNames);
+        LevelReader diamonds;
+        ReadLevelDiamonds(diamonds, *parsed, level.diamonds);
         level.path = path;
         return level;
-    } catch (const BadField& bad) {
+    } catch (const LevelReader::Bad& bad) {
         return engine::Result<LevelFile>::Error(path + ": " + bad.field + ": " + bad.problem);
     }
 }
 
 engine::Result<LevelFile> LoadLevelFile(const std::string& path, const std::vector<std::string>& screenNames) {
-    auto text = engine::Files::ReadAllText(path);
+    auto text = engine::Files::ReadAllText(path, kMaxLevelFileBytes);
     if (!text) return engine::Result<LevelFile>::Error(text.error());
     return ParseLevelFile(path, *text, screenNames);
 }

@@ -126,6 +126,8 @@ struct LevelFile {
 // named in the file; operations must be registered.
 engine::Result<LevelFile> ParseLevelFile(const std::string& path, const std::string& text,
                                          const std::vector<std::string>& screenNames);
+// A level file is at most this large (the shipped ones are a few tens of KB).
 engine::Result<LevelFile> LoadLevelFile(const std::string& path, const std::vector<std::string>& screenNames);
+inline constexpr size_t kMaxLevelFileBytes = size_t{4} << 20;
 
 }  // namespace game

@@ -44,8 +44,11 @@ struct LevelDiamonds {
     std::vector<WebLinkSpec> links;
 };
 
+class LevelReader;
+
 // Reads "diamondRuns", "diamondFields" and "links" of the level file's top
-// object. On a bad member: "field: problem", and `out` is left partly read.
-std::optional<std::string> ReadLevelDiamonds(const engine::JsonValue& root, LevelDiamonds& out);
+// object through the level reader; a bad member is refused as the reader
+// refuses (LevelReader::Bad), and `out` is left partly read.
+void ReadLevelDiamonds(LevelReader& reader, const engine::JsonValue& root, LevelDiamonds& out);
 
 }  // namespace game

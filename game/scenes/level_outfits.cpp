@@ -13,6 +13,7 @@
 #include "game/runners/controller_ai.h"
 #include "game/runners/controller_player.h"
 #include "game/runners/veil_flight.h"
+#include "game/scenes/bride_dressing.h"
 #include "game/scenes/level_screen.h"
 #include "game/scenes/scene_parts.h"
 #include "game/scenes/ui_kit.h"
@@ -92,6 +93,7 @@ void DressPlayer(ControllerPlayer* player, FeverController* fever) {
     ClothesOrganizer* o = Outfit(player, bride);
     o->isBot = false;
     o->weddingDress = FindBelow(bride, parts::WeddingDress1);  // the scene's default until the shop dresses her
+    JoinOutfit(bride, o);
     o->shitTrail = player->shitTrail;
     o->trailRef = Child("TrailRef", player->gameObject(), {0, 0.1f, -0.35f})->transform();
     o->feverController = fever;

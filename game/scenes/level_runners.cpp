@@ -16,6 +16,7 @@
 #include "game/runners/ground_detection.h"
 #include "game/runners/obstacle_controller.h"
 #include "game/runners/obstacle_controller_force.h"
+#include "game/scenes/bride_dressing.h"
 #include "game/scenes/scene_parts.h"
 #include "platform/anim/animator.h"
 #include "platform/physics/box_collider.h"
@@ -78,6 +79,7 @@ ControllerPlayer* BuildPlayer(const LevelFile& file) {
     }
     GameObject* bride = engine::SpawnModel(BrideModel(), seat->transform());
     auto* animator = bride->AddComponent<engine::Animator>(engine::AnimatorControllers::Bride());
+    DressFromShop(bride);
 
     auto* player = runner->AddComponent<ControllerPlayer>();
     player->controllerName = LevelController::playerName;

@@ -3,6 +3,7 @@
 #include "game/art/ui/ui_art.h"
 #include "game/common/tags.h"
 #include "game/flow/main_controller.h"
+#include "game/persistence/version_control.h"
 #include "game/scenes/level_screen.h"
 #include "game/scenes/services_prefab.h"
 #include "game/scenes/ui_kit.h"
@@ -12,6 +13,22 @@
 #include "platform/ui/ui_image.h"
 
 namespace game {
+
+namespace {
+
+// This build's data version and the steps it takes from any other. The
+// merges keep what the player owns and add catalogue entries that are new;
+// nothing is wiped, since the builds before the version file kept progress
+// in the stored settings too.
+Version DataVersion() {
+    Version v;
+    v.versionNumber = 1;
+    v.updateShopSystemData = true;
+    v.updateUnlockedSystemData = true;
+    return v;
+}
+
+}  // namespace
 
 MainController* BuildLoadingScene(int levelCount) {
     engine::World& world = engine::World::Current();
@@ -43,6 +60,14 @@ MainController* BuildLoadingScene(int levelCount) {
     for (int k = 0; k < levelCount; ++k) main->levels[static_cast<size_t>(k)] = k + 1;
     main->fillImage = fill;
     main->m_Text = text;
+
+    // The loader waits, hidden, until the data version has been checked.
+    world.BeginBuild();  // the check runs once its fields are set, also outside a scene load
+    main->gameObject()->SetActive(false);
+    auto* version = world.CreateObject("VersionControl")->AddComponent<VersionControl>();
+    version->currentVersion = DataVersion();
+    version->mainController = main->gameObject();
+    world.EndBuild();
     return main;
 }
 

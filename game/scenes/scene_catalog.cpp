@@ -48,6 +48,12 @@ engine::Result<LevelSet> LoadLevelSet(const std::string& levelsDir) {
     return set;
 }
 
+std::string CannotWrap(const LevelSet& set, const std::string& levelsDir) {
+    if (set.levels.size() >= static_cast<size_t>(MainController::kWrapScene)) return {};
+    return levelsDir + ": " + std::to_string(set.levels.size()) +
+           " level files; play wraps to level 9 once they run out, so at least nine are needed";
+}
+
 void RegisterScenes(engine::World& world, const LevelSet& set) {
     int count = static_cast<int>(set.levels.size());
     world.scenes().Register(0, "Main", [count] { BuildLoadingScene(count); });

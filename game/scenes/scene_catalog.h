@@ -38,6 +38,9 @@ struct LevelSet {
 // Reads and validates every level file ListLevelFiles names. The first
 // file that does not validate fails the whole set.
 engine::Result<LevelSet> LoadLevelSet(const std::string& levelsDir);
+// Empty, or why the set cannot wrap: play goes on from scene 9 once the
+// levels run out, so a set of fewer than nine has nowhere to go.
+std::string CannotWrap(const LevelSet& set, const std::string& levelsDir);
 
 void RegisterScenes(engine::World& world, const LevelSet& set);
 

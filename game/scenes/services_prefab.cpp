@@ -1,8 +1,12 @@
 #include "game/scenes/services_prefab.h"
 
+#include "game/persistence/data_manager.h"
 #include "game/services/config_debug.h"
 #include "game/services/sdk_first_init.h"
 #include "game/settings/sfx_manager.h"
+#include "game/shop/gradual_unlock_system.h"
+#include "game/shop/shop_content.h"
+#include "game/shop/shop_system.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_library.h"
 #include "platform/scene/world.h"
@@ -28,6 +32,16 @@ engine::GameObject* BuildServices() {
 
     world.CreateObject("ConfigDebug")->AddComponent<ConfigDebug>();
     world.CreateObject("SdkFirstInit")->AddComponent<SdkFirstInit>();
+
+    // The keeper of the save files, with the two catalogues it loads. A
+    // later scene's copy destroys itself, so only the first is filled.
+    engine::GameObject* data = world.CreateObject("DataManager");
+    auto* shop = data->AddComponent<ShopSystem>();
+    auto* unlocks = data->AddComponent<GradualUnlockSystem>();
+    if (!DataManager::Instance()) FillCatalogues(*shop, *unlocks);
+    auto* manager = data->AddComponent<DataManager>();
+    manager->shopSystem = shop;
+    manager->unlockedSystem = unlocks;
     return sound;
 }
 

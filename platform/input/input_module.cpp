@@ -61,26 +61,23 @@ bool InputModule::Press(const std::string& objectName) {
 }
 
 InputModule::Active* InputModule::FindActive(PointerId id) {
-    for (Active& a : touches_)
-        if (a.id == id && !a.over) return &a;
-    return nullptr;
+    auto it = held_.find(id);
+    return it == held_.end() ? nullptr : &touches_[it->second];
 }
 
-int InputModule::FreeFingerId() const {
-    for (int candidate = 0;; ++candidate) {
-        bool used = std::any_of(touches_.begin(), touches_.end(),
-                                [&](const Active& a) { return a.touch.fingerId == candidate; });
-        if (!used) return candidate;
-    }
+// The lowest finger id no touch of this frame holds. Ids are only taken
+// within a frame (touches leave at the next frame's start), so the search
+// goes on from where the last one stopped.
+int InputModule::FreeFingerId() {
+    while (freeFingerFrom_ < static_cast<int>(fingerTaken_.size()) && fingerTaken_[freeFingerFrom_]) ++freeFingerFrom_;
+    int id = freeFingerFrom_;
+    if (id >= static_cast<int>(fingerTaken_.size())) fingerTaken_.resize(id + 1, false);
+    fingerTaken_[id] = true;
+    return id;
 }
 
 void InputModule::ReadInput() {
-    // Touches that ended last frame are gone; the rest start this frame at rest.
-    std::erase_if(touches_, [](const Active& a) { return a.over; });
-    for (Active& a : touches_) {
-        a.lastFrame = a.touch.position;
-        a.touch.phase = TouchPhase::Stationary;
-    }
+    BeginFrame();
     if (script_) script_->Step(*this, Time::realtimeAsDouble());
 
     std::deque<Event> deferred;
@@ -89,15 +86,30 @@ void InputModule::ReadInput() {
     Publish();
 }
 
+// Touches that ended last frame are gone; the rest start this frame at rest.
+void InputModule::BeginFrame() {
+    std::erase_if(touches_, [](const Active& a) { return a.over; });
+    held_.clear();
+    fingerTaken_.assign(touches_.size() + 1, false);
+    freeFingerFrom_ = 0;
+    for (size_t i = 0; i < touches_.size(); ++i) {
+        Active& a = touches_[i];
+        a.lastFrame = a.touch.position;
+        a.touch.phase = TouchPhase::Stationary;
+        held_[a.id] = i;
+        int finger = a.touch.fingerId;
+        if (finger >= 0) {
+            if (finger >= static_cast<int>(fingerTaken_.size())) fingerTaken_.resize(finger + 1, false);
+            fingerTaken_[finger] = true;
+        }
+    }
+}
+
 // A pointer or key changes state at most once a frame: a press and release
 // queued in the same frame (a quick tap) show as down this frame and up the
 // next, as a finger on a phone would. Later events of that pointer wait too,
 // so their order is kept.
 void InputModule::Consume(std::deque<Event>& deferred) {
-    std::vector<PointerId> changed, waiting;
-    std::vector<int> buttonsChanged;
-    std::vector<KeyCode> keysChanged;
-    auto has = [](const auto& list, const auto& v) { return std::find(list.begin(), list.end(), v) != list.end(); };
     InputFrame& frame = CurrentInputFrame();
     frame.keysDown.clear();
     frame.keysUp.clear();
@@ -105,100 +117,122 @@ void InputModule::Consume(std::deque<Event>& deferred) {
     frame.buttonDown = {};
     frame.buttonUp = {};
 
-    auto pointerEvent = [&](PointerId id, const Event& e) -> bool {
-        if (has(waiting, id)) {
-            deferred.push_back(e);
-            return false;
-        }
-        return true;
-    };
-    auto transition = [&](PointerId id, const Event& e) -> bool {
-        if (!pointerEvent(id, e)) return false;
-        if (has(changed, id)) {
-            waiting.push_back(id);
-            deferred.push_back(e);
-            return false;
-        }
-        changed.push_back(id);
-        return true;
-    };
-
+    FrameChanges f{deferred, {}, {}, {}, {}};
     std::deque<Event> pending;
     pending.swap(queue_);
     for (const Event& e : pending) {
         std::visit(Overloaded{
-                       [&](const Down& d) {
-                           if (FindActive(d.id)) {  // a repeated press of a held pointer is a move
-                               if (pointerEvent(d.id, e)) FindActive(d.id)->touch.position = d.position;
-                               return;
-                           }
-                           if (!transition(d.id, e)) return;
-                           Active a;
-                           a.id = d.id;
-                           a.touch.fingerId = FreeFingerId();
-                           a.touch.position = a.lastFrame = d.position;
-                           a.touch.phase = TouchPhase::Began;
-                           touches_.push_back(a);
-                       },
-                       [&](const Move& m) {
-                           if (!pointerEvent(m.id, e)) return;
-                           if (Active* a = FindActive(m.id)) {
-                               a->touch.position = m.position;
-                               if (a->touch.phase != TouchPhase::Began) a->touch.phase = TouchPhase::Moved;
-                           }
-                       },
-                       [&](const Up& u) {
-                           if (!FindActive(u.id) || !transition(u.id, e)) return;
-                           Active* a = FindActive(u.id);
-                           a->touch.position = u.position;
-                           a->touch.phase = TouchPhase::Ended;
-                           a->over = true;
-                       },
-                       [&](const Cancel&) {
-                           for (Active& a : touches_) {
-                               if (a.over) continue;
-                               if (has(changed, a.id)) {  // began this frame: it ends next frame
-                                   waiting.push_back(a.id);
-                                   continue;
-                               }
-                               changed.push_back(a.id);
-                               a.touch.phase = TouchPhase::Canceled;
-                               a.over = true;
-                           }
-                           if (!waiting.empty()) deferred.push_back(e);
-                       },
+                       [&](const Down& d) { ConsumeDown(f, d, e); },
+                       [&](const Move& m) { ConsumeMove(f, m, e); },
+                       [&](const Up& u) { ConsumeUp(f, u, e); },
+                       [&](const Cancel&) { ConsumeCancel(f, e); },
                        [&](const Hover& h) {
                            hover_ = h.position;
                            hoverSeen_ = true;
                        },
-                       [&](const Button& b) {
-                           if (has(buttonsChanged, b.button) || buttonsHeld_[b.button] == b.down) {
-                               if (buttonsHeld_[b.button] != b.down) deferred.push_back(e);
-                               return;
-                           }
-                           buttonsChanged.push_back(b.button);
-                           buttonsHeld_[b.button] = b.down;
-                           (b.down ? frame.buttonDown : frame.buttonUp)[b.button] = true;
-                       },
-                       [&](const KeyEvent& k) {
-                           bool held = keysHeld_.count(k.key) > 0;
-                           if (has(keysChanged, k.key)) {
-                               if (held != k.down) deferred.push_back(e);
-                               return;
-                           }
-                           if (held == k.down) return;
-                           keysChanged.push_back(k.key);
-                           if (k.down) {
-                               keysHeld_.insert(k.key);
-                               frame.keysDown.insert(k.key);
-                           } else {
-                               keysHeld_.erase(k.key);
-                               frame.keysUp.insert(k.key);
-                           }
-                       },
+                       [&](const Button& b) { ConsumeButton(f, b, e); },
+                       [&](const KeyEvent& k) { ConsumeKey(f, k, e); },
                        [&](const TextEvent& t) { frame.text += t.text; },
                    },
                    e);
+    }
+}
+
+// An event of a pointer whose events wait waits too.
+bool InputModule::PointerMayAct(FrameChanges& f, PointerId id, const Event& e) {
+    if (!f.waiting.count(id)) return true;
+    f.deferred.push_back(e);
+    return false;
+}
+
+// A second change of state in one frame waits, and so does all that follows it.
+bool InputModule::PointerMayChange(FrameChanges& f, PointerId id, const Event& e) {
+    if (!PointerMayAct(f, id, e)) return false;
+    if (!f.changed.insert(id).second) {
+        f.waiting.insert(id);
+        f.deferred.push_back(e);
+        return false;
+    }
+    return true;
+}
+
+void InputModule::ConsumeDown(FrameChanges& f, const Down& d, const Event& e) {
+    if (Active* held = FindActive(d.id)) {  // a repeated press of a held pointer is a move
+        if (PointerMayAct(f, d.id, e)) held->touch.position = d.position;
+        return;
+    }
+    if (!PointerMayChange(f, d.id, e)) return;
+    Active a;
+    a.id = d.id;
+    a.touch.fingerId = FreeFingerId();
+    a.touch.position = a.lastFrame = d.position;
+    a.touch.phase = TouchPhase::Began;
+    held_[d.id] = touches_.size();
+    touches_.push_back(a);
+}
+
+void InputModule::ConsumeMove(FrameChanges& f, const Move& m, const Event& e) {
+    if (!PointerMayAct(f, m.id, e)) return;
+    if (Active* a = FindActive(m.id)) {
+        a->touch.position = m.position;
+        if (a->touch.phase != TouchPhase::Began) a->touch.phase = TouchPhase::Moved;
+    }
+}
+
+void InputModule::ConsumeUp(FrameChanges& f, const Up& u, const Event& e) {
+    if (!FindActive(u.id) || !PointerMayChange(f, u.id, e)) return;
+    Active* a = FindActive(u.id);
+    a->touch.position = u.position;
+    a->touch.phase = TouchPhase::Ended;
+    a->over = true;
+    held_.erase(u.id);
+}
+
+// Focus lost: every held touch is canceled, except one that began this
+// frame, which ends next frame.
+void InputModule::ConsumeCancel(FrameChanges& f, const Event& e) {
+    for (Active& a : touches_) {
+        if (a.over) continue;
+        if (f.changed.count(a.id)) {
+            f.waiting.insert(a.id);
+            continue;
+        }
+        f.changed.insert(a.id);
+        a.touch.phase = TouchPhase::Canceled;
+        a.over = true;
+        held_.erase(a.id);
+    }
+    if (!f.waiting.empty()) f.deferred.push_back(e);
+}
+
+void InputModule::ConsumeButton(FrameChanges& f, const Button& b, const Event& e) {
+    auto& list = f.buttonsChanged;
+    if (std::find(list.begin(), list.end(), b.button) != list.end() || buttonsHeld_[b.button] == b.down) {
+        if (buttonsHeld_[b.button] != b.down) f.deferred.push_back(e);
+        return;
+    }
+    list.push_back(b.button);
+    buttonsHeld_[b.button] = b.down;
+    InputFrame& frame = CurrentInputFrame();
+    (b.down ? frame.buttonDown : frame.buttonUp)[b.button] = true;
+}
+
+void InputModule::ConsumeKey(FrameChanges& f, const KeyEvent& k, const Event& e) {
+    bool held = keysHeld_.count(k.key) > 0;
+    auto& list = f.keysChanged;
+    if (std::find(list.begin(), list.end(), k.key) != list.end()) {
+        if (held != k.down) f.deferred.push_back(e);
+        return;
+    }
+    if (held == k.down) return;
+    list.push_back(k.key);
+    InputFrame& frame = CurrentInputFrame();
+    if (k.down) {
+        keysHeld_.insert(k.key);
+        frame.keysDown.insert(k.key);
+    } else {
+        keysHeld_.erase(k.key);
+        frame.keysUp.insert(k.key);
     }
 }
 

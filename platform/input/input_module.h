@@ -12,6 +12,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -28,6 +30,12 @@ struct PointerId {
     int64_t device = 0;
     int64_t finger = 0;
     bool operator==(const PointerId&) const = default;
+};
+
+struct PointerIdHash {
+    size_t operator()(const PointerId& p) const {
+        return std::hash<int64_t>()(p.device) * 1000003u ^ std::hash<int64_t>()(p.finger);
+    }
 };
 
 class InputModule : public EngineModule {
@@ -96,13 +104,37 @@ private:
         bool over = false;  // ended or canceled this frame
     };
 
+    // What one frame's events have changed so far; see Consume.
+    struct FrameChanges {
+        std::deque<Event>& deferred;                        // events left for the next frame
+        std::unordered_set<PointerId, PointerIdHash> changed;  // pointers that changed state this frame
+        std::unordered_set<PointerId, PointerIdHash> waiting;  // pointers whose later events wait
+        std::vector<int> buttonsChanged;
+        std::vector<KeyCode> keysChanged;
+    };
+
+    void BeginFrame();
     void Consume(std::deque<Event>& deferred);
+    bool PointerMayAct(FrameChanges& f, PointerId id, const Event& e);
+    bool PointerMayChange(FrameChanges& f, PointerId id, const Event& e);
+    void ConsumeDown(FrameChanges& f, const Down& d, const Event& e);
+    void ConsumeMove(FrameChanges& f, const Move& m, const Event& e);
+    void ConsumeUp(FrameChanges& f, const Up& u, const Event& e);
+    void ConsumeCancel(FrameChanges& f, const Event& e);
+    void ConsumeButton(FrameChanges& f, const Button& b, const Event& e);
+    void ConsumeKey(FrameChanges& f, const KeyEvent& k, const Event& e);
     Active* FindActive(PointerId id);
-    int FreeFingerId() const;
+    int FreeFingerId();
     void Publish();
 
     std::deque<Event> queue_;
     std::vector<Active> touches_;
+    // Kept with touches_ so a frame of many touches costs time in
+    // proportion to them: where each held pointer is in touches_, which
+    // finger ids are taken, and the lowest that may be free.
+    std::unordered_map<PointerId, size_t, PointerIdHash> held_;
+    std::vector<bool> fingerTaken_;
+    int freeFingerFrom_ = 0;
     Vector2 hover_;
     bool hoverSeen_ = false;
     bool primaryWasHeld_ = false;

@@ -17,6 +17,11 @@ std::string& Current() {
     return path;
 }
 
+bool& Chosen() {
+    static bool chosen = false;
+    return chosen;
+}
+
 std::string WithoutTrailingSlashes(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
@@ -64,7 +69,11 @@ Result<std::string> DataFolder::Prepare(const std::optional<std::string>& overri
 }
 
 const std::string& DataFolder::Path() { return Current(); }
-void DataFolder::Set(std::string path) { Current() = WithoutTrailingSlashes(std::move(path)); }
+void DataFolder::Set(std::string path) {
+    Current() = WithoutTrailingSlashes(std::move(path));
+    Chosen() = true;
+}
+bool DataFolder::IsSet() { return Chosen(); }
 std::string DataFolder::FilePath(const std::string& name) { return Current() + "/" + name; }
 
 }  // namespace engine

@@ -23,6 +23,9 @@ public:
     // The current data folder ("." until one is set).
     static const std::string& Path();
     static void Set(std::string path);
+    // Whether a folder has been set in this process: tools that only build
+    // scenes (the level checks) never set one and must not write into ".".
+    static bool IsSet();
     // Path() + "/" + name.
     static std::string FilePath(const std::string& name);
 };

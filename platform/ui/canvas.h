@@ -24,6 +24,9 @@ public:
     float matchWidthOrHeight = 0;
 
     float ScaleFactor(int screenWidth, int screenHeight) const;
+    // A length in screen pixels as reference units on the current screen:
+    // what a drag of that many pixels moves an element by.
+    float PixelsToReferenceUnits(float pixels) const;
 };
 
 class Canvas : public Component, public OverlaySource {
@@ -47,8 +50,10 @@ public:
     Vector2 size() const { return size_; }
 
 private:
-    using Visitor = std::function<void(GameObject*, const Affine2D&)>;
-    void Walk(Transform* t, const Rect& parentRect, const Affine2D& parentToScreen, const Visitor& visit);
+    // `clip`: the screen rectangle the masks above the object leave, or null.
+    using Visitor = std::function<void(GameObject*, const Affine2D&, const Rect* clip)>;
+    void Walk(Transform* t, const Rect& parentRect, const Affine2D& parentToScreen, const Rect* clip,
+              const Visitor& visit);
     void VisitAll(const Visitor& visit);
 
     bool listed_ = false;  // in UIRegistry

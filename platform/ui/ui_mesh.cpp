@@ -2,11 +2,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
 namespace {
+
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+Vertex2D Make(Vector2 s, Vector2 uv, Color c) { return {s.x, s.y, uv.x, uv.y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+uint8_t Mix(uint8_t a, uint8_t b, float t) { return static_cast<uint8_t>(std::lround(a + (b - a) * t)); }
+
+Vertex2D Between(const Vertex2D& a, const Vertex2D& b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t,
+            Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)};
+}
+
+// Sutherland–Hodgman against one edge: keeps the side where `inside` ≥ 0.
+template <class Inside>
+std::vector<Vertex2D> CutAlong(const std::vector<Vertex2D>& poly, Inside inside) {
+    std::vector<Vertex2D> out;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const Vertex2D& a = poly[i];
+        const Vertex2D& b = poly[(i + 1) % poly.size()];
+        float da = inside(a), db = inside(b);
+        if (da >= 0) out.push_back(a);
+        if ((da >= 0) != (db >= 0)) out.push_back(Between(a, b, da / (da - db)));
+    }
+    return out;
+}
+
 }  // namespace
 
 DrawBatch2D& UIMesh::BatchFor(const Image* image) {
@@ -18,7 +44,35 @@ DrawBatch2D& UIMesh::BatchFor(const Image* image) {
 }
 
 void UIMesh::Push(DrawBatch2D& b, Vector2 s, Vector2 uv, Color c) {
-    b.vertices.push_back({s.x, s.y, uv.x, uv.y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
+    if (!clipped_) {
+        b.vertices.push_back(Make(s, uv, c));
+        return;
+    }
+    // Clipped geometry is gathered a triangle at a time.
+    pending_[pendingCount_++] = Make(s, uv, c);
+    if (pendingCount_ == 3) {
+        pendingCount_ = 0;
+        Emit(b, pending_);
+    }
+}
+
+void UIMesh::Emit(DrawBatch2D& b, const Vertex2D (&tri)[3]) {
+    const Rect& r = clip_;
+    auto in = [&](const Vertex2D& v) { return v.x >= r.x && v.x <= r.xMax() && v.y >= r.y && v.y <= r.yMax(); };
+    if (in(tri[0]) && in(tri[1]) && in(tri[2])) {
+        b.vertices.insert(b.vertices.end(), tri, tri + 3);
+        return;
+    }
+    std::vector<Vertex2D> poly(tri, tri + 3);
+    poly = CutAlong(poly, [&](const Vertex2D& v) { return v.x - r.x; });
+    poly = CutAlong(poly, [&](const Vertex2D& v) { return r.xMax() - v.x; });
+    poly = CutAlong(poly, [&](const Vertex2D& v) { return v.y - r.y; });
+    poly = CutAlong(poly, [&](const Vertex2D& v) { return r.yMax() - v.y; });
+    for (size_t i = 2; i < poly.size(); ++i) {
+        b.vertices.push_back(poly[0]);
+        b.vertices.push_back(poly[i - 1]);
+        b.vertices.push_back(poly[i]);
+    }
 }
 
 void UIMesh::AddQuad(const Rect& r, const Rect& uv, const Image* image, Color color) {

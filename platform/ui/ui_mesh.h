@@ -15,6 +15,13 @@ public:
 
     void SetTransform(const Affine2D& toScreen) { toScreen_ = toScreen; }
     const Affine2D& transform() const { return toScreen_; }
+    // A screen rectangle outside of which nothing is drawn (a RectMask);
+    // triangles across its edge are cut along it.
+    void SetClip(const Rect& screenRect) {
+        clip_ = screenRect;
+        clipped_ = true;
+    }
+    void ClearClip() { clipped_ = false; }
 
     // A rectangle in local units with its picture area (u, v in [0, 1],
     // v = 0 at the picture's top). A null image draws plain colour.
@@ -28,9 +35,15 @@ public:
 private:
     DrawBatch2D& BatchFor(const Image* image);
     void Push(DrawBatch2D& b, Vector2 screen, Vector2 uv, Color c);
+    // One screen-space triangle, cut to the clip rectangle when there is one.
+    void Emit(DrawBatch2D& b, const Vertex2D (&tri)[3]);
 
     DrawList2D& out_;
     Affine2D toScreen_;
+    Rect clip_;
+    bool clipped_ = false;
+    Vertex2D pending_[3];  // the clipped triangle being gathered
+    int pendingCount_ = 0;
 };
 
 }  // namespace engine

@@ -18,10 +18,17 @@
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
 #include "platform/sdk/sdk_services.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/stored_settings.h"
+#include "tests/game/scratch_folder.h"
 
 namespace game::testing {
 
-inline void ResetRunState() { ResetToAppStart(); }
+inline void ResetRunState() {
+    ResetToAppStart();
+    // The save files a scene writes go to a folder of this process's own,
+    // emptied for every run.
+    engine::DataFolder::Set(ScratchDataFolder());
+}
 
 }  // namespace game::testing

@@ -77,6 +77,7 @@ struct ScenarioTest : ::testing::Test {
         fs::path content = root / "content";
         fs::create_directories(content / "levels");
         fs::copy_file(SourceDir() + "/content/names.txt", content / "names.txt");
+        fs::copy(SourceDir() + "/content/shop", content / "shop");
         const char* ops[] = {"LevelController.CompleteLevelSetup", "LevelController.FailLevelSetup"};
         for (int k = 1; k <= 2; ++k) {
             std::string name = k == 1 ? "01.json" : "02.json";
@@ -272,6 +273,42 @@ TEST_F(ScenarioTest, AnInvalidLevelFileStopsTheGameWithOneLine) {
     EXPECT_EQ(r.err, "altar-dash: " + path + ": track[0].model: unknown track piece 'Trampoline'\n");
 }
 
+TEST_F(ScenarioTest, AShopCatalogueThatDoesNotValidateStopsTheGameWithOneLine) {
+    fs::path content = root / "content";
+    fs::copy(SourceDir() + "/content", content, fs::copy_options::recursive);
+    std::string path = (content / "shop" / "catalogue.json").string();
+    std::string text = Read(path);
+    size_t at = text.find("\"dressID\": 1");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 12, "\"dressID\": 7");
+    ASSERT_TRUE(engine::Files::WriteAllText(path, text).ok());
+    Outcome r = Start({"--headless", "--data-dir", data.string(), "--frames", "5"}, content.string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "altar-dash: " + path + ": shopItems[7] \"dressID\" must name one of the bride's 4 dresses\n");
+}
+
+// A fresh data folder gets the three save files, the defaults owned and
+// selected; the next run reads them and leaves them as they are.
+TEST_F(ScenarioTest, AFreshDataFolderGetsTheThreeSaveFiles) {
+    Outcome r = Start({"--headless", "--data-dir", data.string(), "--frames", "30"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string shop = Read((data / "ShopSystemData.txt").string());
+    EXPECT_EQ(shop.rfind(R"({"shopItems":[{"itemName":"Light","isSelected":true,"isBought":true},)", 0), 0u) << shop;
+    EXPECT_NE(shop.find(R"({"itemName":"Classic Ball Gown","isSelected":true,"isBought":true,"type":1})"),
+              std::string::npos);
+    EXPECT_NE(shop.find(R"({"itemName":"Long Chestnut","isSelected":true,"isBought":true,"type":2})"),
+              std::string::npos);
+    EXPECT_EQ(Read((data / "VersionData.txt").string()),
+              R"({"versionNumber":1.0,"clearAllSettings":false,"clearShopSystemData":false,)"
+              R"("updateShopSystemData":true,"clearUnlockedSystemData":false,"updateUnlockedSystemData":true})");
+    EXPECT_EQ(Read((data / "UnlockedSystemData.txt").string()).rfind(R"({"unlockedItems":[{"itemName":)", 0), 0u);
+    auto before = fs::last_write_time(data / "ShopSystemData.txt");
+    r = Start({"--headless", "--data-dir", data.string(), "--frames", "30"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Read((data / "ShopSystemData.txt").string()), shop);
+    EXPECT_EQ(fs::last_write_time(data / "ShopSystemData.txt"), before);
+}
+
 // What the game must read or append to is a regular file: a FIFO or a
 // device in its place ends the start with one line instead of a hang, and so
 // do a store SQLite cannot open and a screenshot that cannot be written.
@@ -344,6 +381,20 @@ TEST_F(ScenarioTest, FilesTheGameCannotUseEndTheRunWithOneLine) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
     data = base;
+}
+
+// Play goes on from scene 9 once the levels run out: a folder of fewer has
+// nowhere to go after its last level, and an open-ended run refuses it.
+TEST_F(ScenarioTest, ALevelSetThatCannotWrapStopsTheGameWithOneLine) {
+    fs::path content = root / "content";
+    fs::create_directories(content / "levels");
+    fs::copy_file(SourceDir() + "/content/names.txt", content / "names.txt");
+    for (const char* name : {"01.json", "02.json"})
+        fs::copy_file(SourceDir() + "/content/levels/" + name, content / "levels" / name);
+    Outcome r = Start({"--headless", "--data-dir", data.string()}, content.string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "altar-dash: " + (content / "levels").string() +
+                         ": 2 level files; play wraps to level 9 once they run out, so at least nine are needed\n");
 }
 
 TEST_F(ScenarioTest, BadOptionsGiveUsageAndStatusTwo) {

@@ -39,6 +39,7 @@ struct ValidateTest : GameTest {
     ValidateTest() {
         fs::create_directories(content / "levels");
         fs::copy_file(ContentPath("names.txt"), content / "names.txt");
+        fs::copy(ContentPath("shop"), content / "shop");  // the play-throughs start the game, which reads it
     }
     ~ValidateTest() override { fs::remove_all(content); }
 

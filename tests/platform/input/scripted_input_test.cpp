@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "input_fixture.h"
 #include "platform/core/debug.h"
 
@@ -156,3 +158,35 @@ TEST_F(InputFixture, KeysAndTextLastOneFrame) {
 }
 
 }  // namespace
+
+// Many taps at one instant: each is its own touch with the lowest free
+// finger id, all begin on one frame and end on the next, and a finger id
+// freed by a touch that ended is taken again. (10,000 of them once took a
+// minute for two seconds of frames; now a frame costs time in proportion.)
+TEST_F(InputFixture, ManyTapsAtOneInstantAreSeparateTouchesWithTheLowestFreeFingers) {
+    engine::InputScript script;
+    const int n = 3000;
+    for (int i = 0; i < n; ++i) {
+        engine::ScriptedGesture tap;
+        tap.at = 0.05;
+        tap.from = {static_cast<float>(i % 100) / 100.0f, 0.5f};
+        script.events.push_back(tap);
+    }
+    engine::ScriptedGesture later;
+    later.at = 0.2;
+    later.from = {0.5f, 0.5f};
+    script.events.push_back(later);
+    input.PlayScript(script);
+    auto frames = FromFirstTouch(Frames(20));
+    ASSERT_GE(frames.size(), 3u);
+    ASSERT_EQ(frames[0].touches.size(), static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(frames[0].touches[i].fingerId, i);
+        EXPECT_EQ(frames[0].touches[i].phase, engine::TouchPhase::Began);
+    }
+    ASSERT_EQ(frames[1].touches.size(), static_cast<size_t>(n));
+    for (const engine::Touch& t : frames[1].touches) EXPECT_EQ(t.phase, engine::TouchPhase::Ended);
+    auto again = std::find_if(frames.begin(), frames.end(), [](const Seen& s) { return s.touches.size() == 1; });
+    ASSERT_NE(again, frames.end());
+    EXPECT_EQ(again->touches[0].fingerId, 0);
+}

@@ -1,0 +1,28 @@
+// The catalogues this run ships with: read once by the app at start-up
+// (a catalogue that does not validate stops the start, like a level file)
+// and copied into the long-lived catalogue records when the services are
+// built. A run that sets none (a test scene) has empty catalogues.
+#pragma once
+
+#include <vector>
+
+#include "game/shop/shop_catalogue.h"
+
+namespace game {
+
+class ShopSystem;
+class GradualUnlockSystem;
+
+struct ShopContent {
+    ShopCatalogue shop;
+    std::vector<UnlockedItem> unlocks;
+};
+
+// Reads `DIR/shop/catalogue.json` and `DIR/shop/unlocks.json`.
+engine::Result<ShopContent> ReadShopContent(const std::string& contentDir, const HairTemplates& hairs);
+void SetShopContent(ShopContent content);
+void ClearShopContent();
+// Copies the content into the records, equips the defaults.
+void FillCatalogues(ShopSystem& shop, GradualUnlockSystem& unlocks);
+
+}  // namespace game
