@@ -67,11 +67,15 @@ def race_started(report):
 def steer_once(browser, server, towards):
     page = browser.open_page()
     try:
-        if not load(page, server, "report&seconds=10"):
+        if not load(page, server, "report&seconds=13"):
             return None, None
         shown = time.time()  # about the run's real time 0
-        page.pump(2.0)  # the level scene comes up behind the loading scene
-        page.tap(START_AREA[0] * WIDTH, START_AREA[1] * HEIGHT)
+        # The level scene comes up behind the loading scene, later on a busy
+        # machine: tap three times a second apart, since a tap before the
+        # level is there is lost and one after the start is ignored.
+        for _ in range(3):
+            page.pump(1.0)
+            page.tap(START_AREA[0] * WIDTH, START_AREA[1] * HEIGHT)
         page.pump(4.0)  # the countdown
         drag_at = time.time() - shown
         x0, y = 0.5 * WIDTH, 0.7 * HEIGHT
