@@ -40,8 +40,10 @@ constexpr const char* kSetup =
 // This SQLite is built to read names that begin with "file:" as URIs, whose
 // query can point the store elsewhere. An absolute path never begins so, and
 // SQLite takes it as a plain file name whatever else it contains.
+// ":memory:" is SQLite's own name for a store in memory (the tests use it):
+// made absolute it would become a file in the working folder.
 std::string AbsolutePath(const std::string& file) {
-    if (file.empty() || file[0] == '/') return file;
+    if (file.empty() || file[0] == '/' || file == ":memory:") return file;
     std::vector<char> cwd(4096);
     if (!::getcwd(cwd.data(), cwd.size())) return "./" + file;
     return std::string(cwd.data()) + "/" + file;
