@@ -2,7 +2,10 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play test bench setup release asan clean format
+HOST ?= 127.0.0.1
+PORT ?= 8080
+
+.PHONY: play test bench setup release asan clean format web web-tests serve
 
 setup:
 	@./scripts/setup
@@ -20,8 +23,24 @@ asan: setup
 play: release
 	./build/release/game/altar-dash $(ARGS)
 
-# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and runs them.
-test: asan
+# The browser build into build/web/ (Debian's emscripten; the libraries are
+# built once and cached, so later builds take seconds).
+web: setup
+	@./scripts/web/build
+
+# The page and the unit suites that also run as WebAssembly under Node.
+web-tests: setup
+	@./scripts/web/build --tests
+
+# Serves build/web on http://$(HOST):$(PORT)/ (HOST=0.0.0.0 lets a phone on
+# the same network open it).
+serve: web
+	@echo "Altar Dash: http://$(HOST):$(PORT)/"
+	@cd build/web && exec /usr/bin/python3 -m http.server --bind $(HOST) $(PORT)
+
+# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs them, with the browser build's tests (headless Chromium, Node).
+test: asan web-tests
 	@./scripts/run-tests build/asan
 
 # The Google benchmarks, then the ratios against reference programs run

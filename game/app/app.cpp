@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "game/app/autopilot.h"
 #include "game/app/content_paths.h"
@@ -27,6 +29,7 @@
 #include "platform/core/debug.h"
 #include "platform/core/random.h"
 #include "platform/core/screen.h"
+#include "platform/core/status.h"
 #include "platform/core/time.h"
 #include "platform/input/input_module.h"
 #include "platform/input/input_script.h"
@@ -108,7 +111,10 @@ int Finish(const AppOptions& o, const RunRecorder& recorder, const engine::Rende
         engine::Status written = profile->Write(*o.profile);
         if (!written) status = CannotStart("cannot write the profile: " + written.error());
     }
-    if (o.report) {
+    if (o.report && *o.report == "-") {
+        // One line on standard output: the browser's console, where the page's tests read it.
+        std::cout << recorder.Report().Dump() << std::endl;
+    } else if (o.report) {
         engine::Status written = engine::Files::WriteAllText(*o.report, recorder.Report().Dump() + "\n");
         if (!written) status = CannotStart("cannot write the report: " + written.error());
     }
@@ -118,28 +124,32 @@ int Finish(const AppOptions& o, const RunRecorder& recorder, const engine::Rende
     return status;
 }
 
-}  // namespace
+int ValidateShippedLevels() {
+    PlaytestSettings play;
+    play.program = engine::RunningProgram();
+    play.contentDir = ContentDir();
+    if (play.program.empty()) return CannotStart("cannot find this program to play the levels with");
+    return ValidateLevels(play, std::cout, std::cerr);
+}
 
-int RunApp(const AppOptions& o) {
-    if (o.validateLevels) {
-        PlaytestSettings play;
-        play.program = engine::RunningProgram();
-        play.contentDir = ContentDir();
-        if (play.program.empty()) return CannotStart("cannot find this program to play the levels with");
-        return ValidateLevels(play, std::cout, std::cerr);
-    }
+// The data folder, the debug log and the stored settings; an error text
+// when the folder cannot be had.
+std::optional<std::string> OpenStorage(const AppOptions& o) {
     auto folder = engine::DataFolder::Prepare(o.dataDir);
-    if (!folder) return CannotStart("no data folder: " + folder.error());
-    if (std::string special = SpecialFileInTheWay(o); !special.empty()) return CannotStart(special);
+    if (!folder) return "no data folder: " + folder.error();
+    if (std::string special = SpecialFileInTheWay(o); !special.empty()) return special;
     engine::Debug::SetEcho(o.headless);
     if (std::string bad = engine::Debug::SetFile(engine::DataFolder::FilePath("debug.log")); !bad.empty())
-        return CannotStart("cannot write the debug log: " + bad);
+        return "cannot write the debug log: " + bad;
     // A store SQLite cannot open would silently save nothing all run.
     if (engine::Status store =
             engine::StoredSettings::OpenShared(engine::DataFolder::FilePath(engine::StoredSettings::kFileName));
         !store)
-        return CannotStart(store.error());
+        return store.error();
+    return std::nullopt;
+}
 
+void StartClocks(const AppOptions& o) {
     if (o.headless) {
         // A headless run is reproducible: its wall clock is simulated real time.
         long long start = o.clockStartMs;
@@ -151,107 +161,173 @@ int RunApp(const AppOptions& o) {
     // simulated one in headless runs), so a headless run repeats exactly.
     engine::Random::InitState(static_cast<int32_t>(engine::WallClock::NowMs()));
     engine::Screen::SetSize(o.windowWidth, o.windowHeight);
+}
 
+// What a run reads before it starts: the level files and the input script.
+struct RunContent {
+    LevelSet levels;
+    std::optional<engine::InputScript> script;
+};
+
+engine::Result<RunContent> LoadContent(const AppOptions& o) {
     auto levels = LoadLevelSet(ContentPath("levels"));
-    if (!levels) return CannotStart(levels.error());
+    if (!levels) return engine::Result<RunContent>::Error(levels.error());
     // Play goes on from scene 9 once the levels run out; with fewer the
     // loader would stall after the last one. A run with a limit of its own
     // (tests and the validator play a few levels of a small folder) ends
     // anyway, so only an open-ended run is refused.
     if (std::string why = CannotWrap(*levels, ContentPath("levels")); !why.empty()) {
-        if (!o.frames && !o.seconds && !o.levels) return CannotStart(why);
+        if (!o.frames && !o.seconds && !o.levels) return engine::Result<RunContent>::Error(why);
         engine::Debug::Log(why);
     }
     auto shop = ReadShopContent(ContentDir(), HairTemplate);
-    if (!shop) return CannotStart(shop.error());
+    if (!shop) return engine::Result<RunContent>::Error(shop.error());
     SetShopContent(std::move(shop.value()));
-
-    std::optional<engine::InputScript> script;
+    RunContent content{std::move(levels.value()), std::nullopt};
     if (o.inputScript) {
         auto loaded = engine::InputScript::Load(*o.inputScript);
-        if (!loaded.ok()) return CannotStart("bad input script " + *o.inputScript + ": " + loaded.error());
-        script = std::move(*loaded);
+        if (!loaded.ok())
+            return engine::Result<RunContent>::Error("bad input script " + *o.inputScript + ": " + loaded.error());
+        content.script = std::move(*loaded);
     }
+    return content;
+}
 
+engine::SdkOptions SdkOptionsFor(const AppOptions& o) {
+    engine::SdkOptions sdk;
+    sdk.windowed = !o.headless;
+    sdk.ads = o.headless ? o.ads : engine::AdMode::Overlay;
+    sdk.remoteConfigFile = o.remoteConfig;
+    sdk.dataFolder = engine::DataFolder::Path();
+    sdk.namesFile = ContentPath("names.txt");
+    return sdk;
+}
+
+engine::AudioSettings AudioFor(const AppOptions& o) {
+    engine::AudioSettings audio;
+    audio.silent = o.headless;
+    return audio;
+}
+
+// Every engine module of a run, in the world in frame order, with the
+// game's scenes registered and the recorder and the bot watching.
+struct GameRun {
+    const AppOptions options;  // a copy: in the browser the run outlives main
     engine::World world;
     engine::InputModule input;
     engine::PhysicsWorld physics;
-    engine::SdkOptions sdkOptions;
-    sdkOptions.windowed = !o.headless;
-    sdkOptions.ads = o.headless ? o.ads : engine::AdMode::Overlay;
-    sdkOptions.remoteConfigFile = o.remoteConfig;
-    sdkOptions.dataFolder = engine::DataFolder::Path();
-    sdkOptions.namesFile = ContentPath("names.txt");
-    engine::SdkServices sdk(sdkOptions);
-    engine::AudioSettings audioSettings;
-    audioSettings.silent = o.headless;
-    engine::AudioMixer audio(audioSettings);
+    engine::SdkServices sdk;
+    engine::AudioMixer audio;
     engine::Renderer renderer;
-    // Unless asked, the world's resolution follows the drawable's size.
-    renderer.settings.renderScale = o.renderScale.value_or(0.0f);
     engine::UIModule ui;
-    engine::UseEngineInput(ui);
-    world.AddModule(&input);
-    world.AddModule(&ui);  // after input: it reads this frame's pointer
-    world.AddModule(&physics);
-    world.AddModule(&sdk);
-    world.AddModule(&audio);
-    if (script) input.PlayScript(*script);
-    input.SetPressHandler([&world](const std::string& name) { return PressButton(world, name); });
-    SdkFirstInit::OnGameStart();
-    RunRecorder recorder(world);
+    RunRecorder recorder{world};
     std::optional<RunProfile> profile;
-    if (o.profile) profile.emplace(world);
     std::optional<Autopilot> autopilot;
-    if (o.autopilot) autopilot.emplace(world, input);
-    RunWatch watch{recorder, profile ? &*profile : nullptr, autopilot ? &*autopilot : nullptr, o, renderer};
+    RunWatch watch{recorder, nullptr, nullptr, options, renderer};
+    int exitStatus = 0;  // set when a windowed run finishes
+    // The window and what hangs on it, last: it goes first, as its GL
+    // context does.
+    struct Windowed {
+        engine::Window window;
+        std::optional<engine::ServiceOverlays> serviceOverlays;
+        std::optional<engine::SdlEventSource> events;
+    };
+    std::unique_ptr<Windowed> windowed;
 
-    SetUpPhysicsLayers();
-    RegisterScenes(world, *levels);
-    RegisterShowcase(world);
-    RegisterShopLooks(world);
-    if (o.bonusDue) LevelController::loadBonusLevel = true;
-    world.scenes().LoadScene(o.showcase ? "Showcase" : o.shopLooks ? "ShopLooks" : "Main");
+    GameRun(const AppOptions& o, RunContent& content) : options(o), sdk(SdkOptionsFor(o)), audio(AudioFor(o)) {
+        // Unless asked, the world's resolution follows the drawable's size.
+        renderer.settings.renderScale = o.renderScale.value_or(0.0f);
+        engine::UseEngineInput(ui);
+        world.AddModule(&input);
+        world.AddModule(&ui);  // after input: it reads this frame's pointer
+        world.AddModule(&physics);
+        world.AddModule(&sdk);
+        world.AddModule(&audio);
+        if (content.script) input.PlayScript(*content.script);
+        input.SetPressHandler([this](const std::string& name) { return PressButton(world, name); });
+        SdkFirstInit::OnGameStart();
+        if (o.profile) watch.profile = &profile.emplace(world);
+        if (o.autopilot) watch.autopilot = &autopilot.emplace(world, input);
 
-    if (o.headless) {
-        // Headless runs draw only when a screenshot is asked for.
-        engine::OffscreenContext offscreen;
-        if (o.screenshot) {
-            engine::OffscreenSettings s;
-            s.width = o.windowWidth;
-            s.height = o.windowHeight;
-            if (!offscreen.Open(s) || !renderer.Init())
-                return CannotStart("cannot render offscreen for the screenshot");
-            world.AddModule(&renderer);
-            renderer.AddOverlay(&ui);
-            renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
-        }
-        engine::RunHeadless(world, Limits(o, watch));
-        return Finish(o, recorder, renderer, profile ? &*profile : nullptr);
+        SetUpPhysicsLayers();
+        RegisterScenes(world, content.levels);
+        RegisterShowcase(world);
+        RegisterShopLooks(world);
+        if (o.bonusDue) LevelController::loadBonusLevel = true;
+        world.scenes().LoadScene(o.showcase ? "Showcase" : o.shopLooks ? "ShopLooks" : "Main");
     }
 
-    engine::Window window;
+    void AddRenderer() {
+        world.AddModule(&renderer);
+        renderer.AddOverlay(&ui);
+    }
+};
+
+// Headless runs draw only when a screenshot is asked for.
+int RunWithoutWindow(GameRun& run) {
+    const AppOptions& o = run.options;
+    engine::OffscreenContext offscreen;
+    if (o.screenshot) {
+        engine::OffscreenSettings s;
+        s.width = o.windowWidth;
+        s.height = o.windowHeight;
+        if (!offscreen.Open(s) || !run.renderer.Init())
+            return CannotStart("cannot render offscreen for the screenshot");
+        run.AddRenderer();
+        run.renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
+    }
+    engine::RunHeadless(run.world, Limits(o, run.watch));
+    return Finish(o, run.recorder, run.renderer, run.watch.profile);
+}
+
+// In a window on the desktop, in the page's canvas in the browser. The
+// page's frames go on after this returns: then the run is kept for the
+// page's life.
+int RunInWindow(std::unique_ptr<GameRun> owned) {
+    GameRun& run = *owned;
+    const AppOptions& o = run.options;
+    run.windowed = std::make_unique<GameRun::Windowed>();
+    engine::Window& window = run.windowed->window;
     engine::WindowSettings ws;
     ws.width = o.windowWidth;
     ws.height = o.windowHeight;
     if (!window.Open(ws)) return CannotStart("cannot open a window (try --headless)");
-    if (!renderer.Init()) return CannotStart("cannot build the renderer's shaders");
-    world.AddModule(&renderer);
-    renderer.AddOverlay(&ui);
+    if (!run.renderer.Init()) return CannotStart("cannot build the renderer's shaders");
+    run.AddRenderer();
     // The ad, consent and review screens, over the game's UI, in the game's look.
-    engine::ServiceOverlays serviceOverlays(ui, engine::UIArt::ServiceScreens());
-    renderer.AddOverlay(&serviceOverlays);
-    if (o.screenshot) renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
-    engine::SdlEventSource events(input);
-    events.Listen(window);
-    engine::RunLimits limits = Limits(o, watch);
-    auto base = limits.afterFrame;
-    limits.afterFrame = [&] {
-        window.SetTextInput(ui.events().wantsTextInput());
-        return base();
+    run.renderer.AddOverlay(&run.windowed->serviceOverlays.emplace(run.ui, engine::UIArt::ServiceScreens()));
+    if (o.screenshot) run.renderer.ScheduleScreenshot(*o.screenshot, o.screenshotAt);
+    run.windowed->events.emplace(run.input).Listen(window);
+    engine::RunLimits limits = Limits(o, run.watch);
+    limits.afterFrame = [&run, &window] {
+        window.SetTextInput(run.ui.events().wantsTextInput());
+        return run.watch.AfterFrame();
     };
-    window.Run(world, limits);
-    return Finish(o, recorder, renderer, profile ? &*profile : nullptr);
+    window.OnContextRestored([&run] {
+        // A new context has none of the old GPU objects: the renderer makes
+        // its own again, meshes and textures upload on their next draw.
+        if (!run.renderer.Init()) engine::Debug::Log("renderer: cannot rebuild after the GL context came back");
+    });
+    bool finished = window.Run(run.world, limits, [&run](int64_t) {
+        run.exitStatus = Finish(run.options, run.recorder, run.renderer, run.watch.profile);
+    });
+    if (!finished) {
+        owned.release();  // the page's frames use it until the page closes
+        return 0;
+    }
+    return run.exitStatus;
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& o) {
+    if (o.validateLevels) return ValidateShippedLevels();
+    if (auto failed = OpenStorage(o)) return CannotStart(*failed);
+    StartClocks(o);
+    auto content = LoadContent(o);
+    if (!content) return CannotStart(content.error());
+    auto run = std::make_unique<GameRun>(o, content.value());
+    return o.headless ? RunWithoutWindow(*run) : RunInWindow(std::move(run));
 }
 
 }  // namespace game

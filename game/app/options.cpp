@@ -27,7 +27,7 @@ engine::CommandLine Declare() {
     cl.Add("--input", "FILE", "scripted input (JSON) fed through the real input path");
     cl.Add("--autopilot", "", "a bot plays through the real input: taps start, next after a win, retry after a loss");
     cl.Add("--levels", "N", "end the run after N level results");
-    cl.Add("--report", "FILE", "write a JSON report of the run at exit");
+    cl.Add("--report", "FILE", "write a JSON report of the run at exit (- prints it as one line on standard output)");
     cl.Add("--frame-time", "S", "the fixed frame time of a headless run, in seconds (default 1/60; 0.05 is 20 fps)");
     cl.Add("--profile", "FILE", "write frame times, time by system and peak memory (JSON) at exit");
     cl.Add("--render-scale", "S",

@@ -1,6 +1,8 @@
 #include "game/app/run_recorder.h"
 
 #include "game/flow/level_controller.h"
+#include "game/persistence/stored_keys.h"
+#include "game/runners/controller_player.h"
 #include "game/pickups/outfit_events.h"
 #include "game/scenes/level_screen.h"
 #include "platform/core/debug.h"
@@ -137,6 +139,23 @@ engine::JsonValue RunRecorder::Report() const {
     level.Set("restarted", LC::restarted);
     report.Set("level", std::move(level));
     report.Set("timeScale", JsonValue(engine::Time::timeScale()));
+    // Where the player's bride stands: a test that steers her reads it.
+    JsonValue player;
+    if (const ControllerPlayer* bride = world_.FindObjectOfType<ControllerPlayer>()) {
+        engine::Vector3 at = bride->transform()->position();
+        player = JsonValue::Object();
+        JsonValue position = JsonValue::Array();
+        for (float v : {at.x, at.y, at.z}) position.Append(JsonValue(v));
+        player.Set("position", std::move(position));
+    }
+    report.Set("player", std::move(player));
+    // The stored level counters and wallet as the store holds them (texts
+    // on screen may still be counting up to them).
+    JsonValue stored = JsonValue::Object();
+    for (const IntKey& key : {StoredKeys::CurrentLevel, StoredKeys::LastLevel, StoredKeys::CurrentLevelIndex,
+                              StoredKeys::LevelIndex, StoredKeys::DiamondCount})
+        stored.Set(key.name, engine::StoredSettings::Shared().GetInt(key.name, key.defaultValue));
+    report.Set("stored", std::move(stored));
     JsonValue results = JsonValue::Array();
     for (const LevelResult& r : state_->results) {
         JsonValue entry = JsonValue::Object();

@@ -87,8 +87,10 @@ std::string CommandLine::Usage(const std::string& program) const {
     std::string out = "usage: " + program + " [options]\n\noptions:\n";
     for (const auto& o : options_) {
         std::string left = "  " + o.name + (o.valueName.empty() ? "" : " " + o.valueName);
-        if (left.size() < 30) left.resize(30, ' ');
-        else left += "\n" + std::string(30, ' ');
+        if (left.size() < 30)
+            left.resize(30, ' ');
+        else
+            left += "\n" + std::string(30, ' ');
         out += left + o.help + "\n";
     }
     return out;

@@ -1,10 +1,16 @@
 #include "platform/app/window.h"
 
 #include <SDL.h>
+#if defined(__EMSCRIPTEN__)
+#include <GLES3/gl3.h>
+#else
 #include <SDL_opengl.h>
+#endif
 
 #include <algorithm>
+#include <cstdio>
 
+#include "platform/app/host.h"
 #include "platform/core/debug.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
@@ -35,16 +41,18 @@ bool Window::Open(const WindowSettings& s) {
         Debug::Log(std::string("no video: ") + SDL_GetError());
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, s.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    const bool gles = s.gles || host::GlesOnly();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, s.gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (s.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (s.hidden) flags |= SDL_WINDOW_HIDDEN;
-    SDL_Window* w =
-        SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height, flags);
+    int w0 = s.width, h0 = s.height;
+    host::InitialSize(w0, h0);
+    SDL_Window* w = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w0, h0, flags);
     if (!w) {
         Debug::Log(std::string("no window: ") + SDL_GetError());
         return false;
@@ -94,10 +102,7 @@ void Window::ToggleFullscreen() {
 void Window::SetTextInput(bool active) {
     if (active == textInput_ || !window_) return;
     textInput_ = active;
-    if (active)
-        SDL_StartTextInput();
-    else
-        SDL_StopTextInput();
+    host::ShowKeyboard(active);
 }
 
 void Window::AddEventListener(std::function<void(const SDL_Event&)> listener) {
@@ -115,38 +120,55 @@ bool Window::PollEvents() {
     return open;
 }
 
-int64_t Window::Run(World& world, const RunLimits& limits) {
-    int64_t frames = 0;
-    Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    double elapsed = 0;
-    while (!world.quitRequested()) {
-        if (limits.frames && frames >= *limits.frames) break;
-        if (limits.seconds && elapsed >= *limits.seconds) break;
-        if (!PollEvents()) break;
-        Uint64 now = SDL_GetPerformanceCounter();
-        double dt = static_cast<double>(now - last) / static_cast<double>(freq);
-        last = now;
-        elapsed += dt;
-        // The drawable size, not the window's: they differ on high-density screens.
-        Screen::SetSize(width(), height());
-        glViewport(0, 0, width(), height());
-        glClearColor(0.96f, 0.86f, 0.90f, 1.0f);  // the game's soft pink, until a renderer draws
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        world.Frame(dt);
-        SwapBuffers();
-        ++frames;
-        if (limits.afterFrame && !limits.afterFrame()) break;
-        // Swap interval paces us on a real display; a target below the
-        // display rate (or no vsync) is honoured by sleeping the rest.
-        int target = Time::targetFrameRate();
-        if (target > 0) {
-            double budget = 1.0 / target;
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
-            if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-        }
-    }
-    return frames;
+// How long frames took: the work of one (the world's frame and the swap)
+// and the time from one to the next (with the wait for the display). The
+// browser and desktop builds are compared by these.
+void Window::LogFrameTimes(const FramePump& pump) {
+    if (pump.frames <= 0) return;
+    char line[160];
+    std::snprintf(line, sizeof line, "window: %lld frames, %.2f ms of work and %.2f ms apart on average",
+                  static_cast<long long>(pump.frames), pump.work * 1000.0 / static_cast<double>(pump.frames),
+                  pump.elapsed * 1000.0 / static_cast<double>(pump.frames));
+    Debug::Log(line);
 }
+
+bool Window::Frame(FramePump& pump) {
+    const RunLimits& limits = pump.limits;
+    if (pump.world.quitRequested()) return false;
+    if (limits.frames && pump.frames >= *limits.frames) return false;
+    if (limits.seconds && pump.elapsed >= *limits.seconds) return false;
+    if (!PollEvents()) return false;
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - pump.last) / static_cast<double>(SDL_GetPerformanceFrequency());
+    pump.last = now;
+    pump.elapsed += dt;
+    if (host::ContextLost()) return true;  // nothing can draw until the page gives the context back
+    if (host::TakeContextRestored() && contextRestored_) contextRestored_();
+    // The drawable size, not the window's: they differ on high-density screens.
+    Screen::SetSize(width(), height());
+    glViewport(0, 0, width(), height());
+    glClearColor(0.96f, 0.86f, 0.90f, 1.0f);  // the game's soft pink, until a renderer draws
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    pump.world.Frame(dt);
+    SwapBuffers();
+    pump.work +=
+        static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (++pump.frames == 1) host::FirstFrameShown();
+    if (limits.afterFrame && !limits.afterFrame()) return false;
+    host::PaceFrame(now);
+    return true;
+}
+
+bool Window::Run(World& world, const RunLimits& limits, std::function<void(int64_t frames)> finished) {
+    pump_ = std::make_unique<FramePump>(FramePump{world, limits, std::move(finished)});
+    pump_->last = SDL_GetPerformanceCounter();
+    return host::RunFrames([this] { return Frame(*pump_); },
+                           [this] {
+                               LogFrameTimes(*pump_);
+                               if (pump_->finished) pump_->finished(pump_->frames);
+                           });
+}
+
+void Window::OnContextRestored(std::function<void()> handler) { contextRestored_ = std::move(handler); }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,15 +53,38 @@ public:
     bool PollEvents();
 
     // Runs the world in real time until it quits, the window closes or a
-    // limit is reached; honours the frame-rate target.
-    int64_t Run(World& world, const RunLimits& limits);
+    // limit is reached, then calls finished with the number of frames run.
+    // On the desktop this is a loop that returns true after finished. In the
+    // browser each frame is a callback of the page: Run returns false at
+    // once and the run goes on, so the window, the world and all they use
+    // must live on (for the page's life) after the call.
+    bool Run(World& world, const RunLimits& limits, std::function<void(int64_t frames)> finished);
+
+    // Called before the next frame once a lost GL context is back (a phone
+    // that backgrounded the page): every GPU object has to be made again.
+    void OnContextRestored(std::function<void()> handler);
 
 private:
+    struct FramePump {
+        World& world;
+        RunLimits limits;
+        std::function<void(int64_t)> finished;
+        uint64_t last = 0;  // performance counter at the last frame
+        double elapsed = 0;
+        double work = 0;  // seconds spent in frames, without the waits between them
+        int64_t frames = 0;
+    };
+    static void LogFrameTimes(const FramePump& pump);
+    // One frame of Run; false when the run ends.
+    bool Frame(FramePump& pump);
+
     void* window_ = nullptr;   // SDL_Window
     void* context_ = nullptr;  // SDL_GLContext
     std::vector<std::function<void(const SDL_Event&)>> listeners_;
     bool fullscreen_ = false;
     bool textInput_ = false;
+    std::unique_ptr<FramePump> pump_;
+    std::function<void()> contextRestored_;
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -181,6 +183,9 @@ void AudioMixer::EndFrame() {
             ++it;
         }
     }
+#if defined(ALC_CONNECTED)
+    // Only OpenAL Soft tells of a lost device; the browser's WebAudio
+    // output cannot be unplugged.
     if (alcIsExtensionPresent(device_->device, "ALC_EXT_disconnect")) {
         ALCint connected = 1;
         alcGetIntegerv(device_->device, ALC_CONNECTED, 1, &connected);
@@ -189,6 +194,7 @@ void AudioMixer::EndFrame() {
             device_->Close();
         }
     }
+#endif
 }
 
 }  // namespace engine

@@ -5,9 +5,10 @@
 // suspended, and ends unfinished when its object is hidden or destroyed.
 #pragma once
 
-#include <coroutine>
 #include <functional>
 #include <memory>
+
+#include "platform/scene/coroutine.h"
 
 namespace engine {
 

@@ -1,19 +1,32 @@
 #include "platform/sdk/web_links.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <cctype>
 #include <thread>
+extern char** environ;
+#endif
+
+#include <cctype>
 
 #include "platform/core/debug.h"
-
-extern char** environ;
 
 namespace engine {
 
 namespace {
 
+#if defined(__EMSCRIPTEN__)
+// In the browser the page opens the address in a new tab, detached from
+// this one (argv is {"xdg-open", address}, as on the desktop).
+bool SpawnDetached(const std::vector<std::string>& argv) {
+    if (argv.size() < 2) return false;
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener,noreferrer"); }, argv[1].c_str());
+    return true;
+}
+#else
 bool SpawnDetached(const std::vector<std::string>& argv) {
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -27,6 +40,7 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
     }).detach();
     return true;
 }
+#endif
 
 WebLinks::Launcher& CurrentLauncher() {
     static WebLinks::Launcher launcher;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/regular_file.h"
+#include "platform/storage/storage_sync.h"
 
 namespace engine {
 
@@ -116,11 +117,16 @@ Status Files::WriteAllText(const std::string& path, std::string_view text) {
     Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0 || ::fsync(dir.get()) != 0)
         return Status::Error(Describe("written, but cannot flush the folder of", path, errno));
+    SyncDataFolder();  // replaced: make it last in the browser too
     return Status::Ok();
 }
 
 Status Files::Delete(const std::string& path) {
-    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return Status::Ok();
+    if (::unlink(path.c_str()) == 0) {
+        SyncDataFolder();
+        return Status::Ok();
+    }
+    if (errno == ENOENT) return Status::Ok();
     return Status::Error(Describe("cannot delete", path, errno));
 }
 

@@ -1,7 +1,10 @@
 #include "platform/storage/json_value.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -148,13 +151,40 @@ bool ParseNumberText(const std::string& s, T& out) {
     return true;
 }
 
+#if !defined(__cpp_lib_to_chars)
+// Standard libraries without floating-point <charconv> (the browser build's
+// libc++) read reals with strtod, held to from_chars' grammar: no leading
+// blanks or plus sign, no hexadecimal, the whole text.
+template <>
+bool ParseNumberText<double>(const std::string& s, double& out) {
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0])) || s[0] == '+') return false;
+    if (s.find_first_of("xX") != std::string::npos) return false;
+    char* end = nullptr;
+    errno = 0;
+    double value = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || errno == ERANGE) return false;
+    out = value;
+    return true;
+}
+#endif
+
 }  // namespace
 
 std::string ShortestText(float value) {
     char buffer[64];
+#if defined(__cpp_lib_to_chars)
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     if (ec != std::errc()) return "0";
     return std::string(buffer, end);
+#else
+    // The fewest significant digits that read back as the same float; nine
+    // always do.
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value) break;
+    }
+    return buffer;
+#endif
 }
 
 JsonValue::JsonValue(float f) : kind_(Kind::Real) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/debug.h"
+#include "platform/storage/storage_sync.h"
 
 namespace engine {
 
@@ -39,8 +40,10 @@ constexpr const char* kSetup =
 // This SQLite is built to read names that begin with "file:" as URIs, whose
 // query can point the store elsewhere. An absolute path never begins so, and
 // SQLite takes it as a plain file name whatever else it contains.
+// ":memory:" is SQLite's own name for a store in memory (the tests use it):
+// made absolute it would become a file in the working folder.
 std::string AbsolutePath(const std::string& file) {
-    if (file.empty() || file[0] == '/') return file;
+    if (file.empty() || file[0] == '/' || file == ":memory:") return file;
     std::vector<char> cwd(4096);
     if (!::getcwd(cwd.data(), cwd.size())) return "./" + file;
     return std::string(cwd.data()) + "/" + file;
@@ -135,7 +138,7 @@ void StoredSettings::BeginBatch() {
 }
 
 void StoredSettings::EndBatch() {
-    if (--batchDepth_ == 0 && db_) Execute("COMMIT");
+    if (--batchDepth_ == 0 && db_ && Execute("COMMIT")) SyncDataFolder();
 }
 
 StoredSettings::Batch::Batch(StoredSettings& store) : store_(store) { store_.BeginBatch(); }
@@ -156,7 +159,9 @@ void StoredSettings::Store(const std::string& key, const Value& value) {
     int rc = sqlite3_step(s);
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
-    if (rc != SQLITE_DONE) Fallback(db_->Error());
+    if (rc != SQLITE_DONE) return Fallback(db_->Error());
+    // Committed (inside a batch: at its end): make it last in the browser too.
+    if (batchDepth_ == 0) SyncDataFolder();
 }
 
 int StoredSettings::GetInt(const std::string& key, int defaultValue) const {
@@ -187,7 +192,8 @@ void StoredSettings::DeleteAll() {
     sqlite3_reset(db_->clear);
     int rc = sqlite3_step(db_->clear);
     sqlite3_reset(db_->clear);
-    if (rc != SQLITE_DONE) Fallback(db_->Error());
+    if (rc != SQLITE_DONE) return Fallback(db_->Error());
+    SyncDataFolder();
 }
 
 namespace {

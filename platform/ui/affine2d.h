@@ -2,6 +2,7 @@
 // local units to screen pixels: x' = a x + c y + tx, y' = b x + d y + ty.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/vector.h"
@@ -13,8 +14,8 @@ struct Affine2D {
 
     Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Affine2D operator*(const Affine2D& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     float determinant() const { return a * d - b * c; }
     // False when the map squashes everything onto a line (a zero scale).

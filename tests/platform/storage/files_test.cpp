@@ -55,6 +55,9 @@ TEST(Files, DeleteRemovesTheFileAndAMissingFileIsNotAnError) {
 // A writer killed at a random moment of its write loop must leave the old
 // content or the new one: never a mix, a truncation or an empty file.
 TEST(Files, AWriterKilledMidLoopLeavesEitherTheOldOrTheNewContent) {
+#if defined(__EMSCRIPTEN__)
+    GTEST_SKIP() << "WebAssembly has no processes to kill";
+#endif
     TempFolder folder;
     const std::string path = folder.File("ShopSystemData.txt");
     const std::string oldText = std::string(96 * 1024, 'a') + "old";

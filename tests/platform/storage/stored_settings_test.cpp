@@ -129,6 +129,9 @@ TEST_F(StoredSettingsTest, ValuesPersistAcrossReopenAndKeysAreStoredVerbatim) {
 }
 
 TEST_F(StoredSettingsTest, AWriteSurvivesAKillRightAfterTheCallReturns) {
+#if defined(__EMSCRIPTEN__)
+    GTEST_SKIP() << "WebAssembly has no processes to kill";
+#endif
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -230,6 +233,9 @@ TEST_F(StoredSettingsTest, WideIntegersAToolWroteAreClampedToThirtyTwoBits) {
 }
 
 TEST_F(StoredSettingsTest, ABatchReachesTheFileWholeOrNotAtAll) {
+#if defined(__EMSCRIPTEN__)
+    GTEST_SKIP() << "WebAssembly has no processes to kill";
+#endif
     InAKilledChild([&] {
         StoredSettings prefs(file());
         prefs.SetInt("diamondCount", 100);  // a finished write before the batch

@@ -1,0 +1,2 @@
+# Browser build: the target comes from cmake/web/libraries.cmake.
+set(nlohmann_json_FOUND TRUE)
