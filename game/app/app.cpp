@@ -132,21 +132,17 @@ int ValidateShippedLevels() {
     return ValidateLevels(play, std::cout, std::cerr);
 }
 
-// The data folder, the debug log and the stored settings; an error text
-// when the folder cannot be had.
-std::optional<std::string> OpenStorage(const AppOptions& o) {
+// The data folder, the debug log and the stored settings; an error when
+// one of them cannot be had.
+engine::Status OpenStorage(const AppOptions& o) {
     auto folder = engine::DataFolder::Prepare(o.dataDir);
-    if (!folder) return "no data folder: " + folder.error();
-    if (std::string special = SpecialFileInTheWay(o); !special.empty()) return special;
+    if (!folder) return engine::Status::Error("no data folder: " + folder.error());
+    if (std::string special = SpecialFileInTheWay(o); !special.empty()) return engine::Status::Error(special);
     engine::Debug::SetEcho(o.headless);
     if (std::string bad = engine::Debug::SetFile(engine::DataFolder::FilePath("debug.log")); !bad.empty())
-        return "cannot write the debug log: " + bad;
+        return engine::Status::Error("cannot write the debug log: " + bad);
     // A store SQLite cannot open would silently save nothing all run.
-    if (engine::Status store =
-            engine::StoredSettings::OpenShared(engine::DataFolder::FilePath(engine::StoredSettings::kFileName));
-        !store)
-        return store.error();
-    return std::nullopt;
+    return engine::StoredSettings::OpenShared(engine::DataFolder::FilePath(engine::StoredSettings::kFileName));
 }
 
 void StartClocks(const AppOptions& o) {
@@ -322,7 +318,7 @@ int RunInWindow(std::unique_ptr<GameRun> owned) {
 
 int RunApp(const AppOptions& o) {
     if (o.validateLevels) return ValidateShippedLevels();
-    if (auto failed = OpenStorage(o)) return CannotStart(*failed);
+    if (engine::Status opened = OpenStorage(o); !opened) return CannotStart(opened.error());
     StartClocks(o);
     auto content = LoadContent(o);
     if (!content) return CannotStart(content.error());
