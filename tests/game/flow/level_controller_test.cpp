@@ -229,11 +229,11 @@ TEST_F(LevelSceneTest, ALostLevelShowsTheFailPanelAndChangesNoValue) {
 TEST_F(LevelSceneTest, TheABEventsGoOutInTheFirstLevelSceneOfARunOnly) {
     RegisterScenes(world, TestLevelSet(3));
     world.scenes().LoadScene("Main");
-    Frames(6);
+    Frames(kLoadFrames);
     for (int k = 0; k < 2; ++k) {
         world.FindObjectOfType<LevelController>()->CompleteLevelSetup();
         world.FindObjectOfType<LevelController>()->NextLevel();
-        Frames(6);
+        Frames(kLoadFrames);
     }
     EXPECT_EQ(ActiveScene(world), 3);
     auto ab = Events("ab_experiment_group");

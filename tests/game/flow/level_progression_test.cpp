@@ -33,7 +33,7 @@ TEST_P(LoaderTest, PicksTheSceneStoresAndLogs) {
     LevelSet set = TestLevelSet(9);
     RegisterScenes(world, set);
     world.scenes().LoadScene("Main");
-    Frames(8);
+    Frames(kLoadFrames);
     EXPECT_EQ(ActiveScene(world), c.expectedScene);
     EXPECT_EQ(LC::currentLevel, c.expectedScene);
     EXPECT_EQ(LC::levelIndex, c.expectedLevelIndex);
@@ -95,7 +95,7 @@ TEST_F(GameTest, ARetryNeverWraps) {
     LC::restarted = true;
     RegisterScenes(world, TestLevelSet(9));
     world.scenes().LoadScene("Main");
-    Frames(6);
+    Frames(kLoadFrames);
     EXPECT_EQ(LC::currentLevel, 10);
     EXPECT_FALSE(engine::StoredSettings::Shared().HasKey("CurrentLevel"));
     EXPECT_EQ(LogLines()[0], "Restart Level");
@@ -108,7 +108,7 @@ TEST_F(GameTest, AnUnfinishedRaceKeepsTheValuesInMemory) {
     LC::levelIndex = 7;
     RegisterScenes(world, TestLevelSet(9));
     world.scenes().LoadScene("Main");
-    Frames(6);
+    Frames(kLoadFrames);
     EXPECT_EQ(ActiveScene(world), 2);
     EXPECT_EQ(LC::levelIndex, 7);
 }
@@ -119,7 +119,7 @@ TEST_F(GameTest, CompletingLevelsAdvancesAndTheLastOneWraps) {
     RegisterScenes(world, TestLevelSet(2));
     world.scenes().Register(9, "Level9", [] {});
     world.scenes().LoadScene("Main");
-    Frames(6);
+    Frames(kLoadFrames);
     auto& settings = engine::StoredSettings::Shared();
     for (int k = 1; k <= 2; ++k) {
         ASSERT_EQ(ActiveScene(world), k);
@@ -130,7 +130,7 @@ TEST_F(GameTest, CompletingLevelsAdvancesAndTheLastOneWraps) {
         EXPECT_EQ(settings.GetInt("LastLevel"), 1) << "the stored last level lags one next-level step";
         lc->NextLevel();
         EXPECT_EQ(LC::lastLevel, k);
-        Frames(6);
+        Frames(kLoadFrames);
     }
     EXPECT_EQ(ActiveScene(world), 9);
     EXPECT_EQ(settings.GetInt("CurrentLevel"), 9);
@@ -144,11 +144,11 @@ TEST_F(GameTest, AFailedLevelAndARetryChangeNothingStored) {
     engine::StoredSettings::Shared().SetInt("CurrentLevelIndex", 2);
     engine::StoredSettings::Shared().SetInt("LevelIndex", 2);
     world.scenes().LoadScene("Main");
-    Frames(6);
+    Frames(kLoadFrames);
     auto* lc = world.FindObjectOfType<LevelController>();
     lc->FailLevelSetup();
     lc->TryAgain();
-    Frames(6);
+    Frames(kLoadFrames);
     EXPECT_EQ(ActiveScene(world), 2);
     EXPECT_EQ(LC::levelIndex, 2);
     EXPECT_EQ(engine::StoredSettings::Shared().GetInt("CurrentLevelIndex"), 2);
@@ -170,17 +170,18 @@ TEST(ProgressText, TruncatesTowardZero) {
         EXPECT_EQ(MainController::ProgressText(c.progress), c.text) << c.progress;
 }
 
-// The bar follows the load: half way, then full with "%100" once the engine
-// reports 0.9, and the level replaces the loading scene.
+// The bar follows the load, a step of the level's build a frame, then full
+// with "%100" once the engine reports 0.9, and the level replaces the
+// loading scene.
 TEST_F(GameTest, TheBarShowsTheLoadAndJumpsToFullAtNinetyPercent) {
     RegisterScenes(world, TestLevelSet(1));
     world.scenes().LoadScene("Main");
-    Frames(1);  // the loading scene is built; its start waits a frame before loading
+    Frames(2);  // the loading scene's first frame, then its loader, whose start waits a frame before loading
     auto* main = world.FindObjectOfType<MainController>();
     ASSERT_NE(main, nullptr);
     std::vector<std::string> texts;
     std::vector<float> fills;
-    for (int i = 0; i < 6 && ActiveScene(world) == 0; ++i) {
+    for (int i = 0; i < kLoadFrames && ActiveScene(world) == 0; ++i) {
         Frames(1);
         if (ActiveScene(world) != 0) break;
         texts.push_back(main->m_Text->text);
@@ -201,7 +202,7 @@ TEST_F(GameTest, ASecondLoadRequestWhileLoadingIsIgnored) {
     ASSERT_TRUE(main->loadStarted);
     LC::currentLevel = 2;  // a second request would now load scene 2
     main->LoadScene(0);
-    Frames(6);
+    Frames(kLoadFrames);
     EXPECT_EQ(ActiveScene(world), 1);
 }
 
@@ -211,7 +212,7 @@ TEST_F(GameTest, ADueBonusLevelLoadsTheBonusScene) {
     RegisterScenes(world, set);
     LC::loadBonusLevel = true;
     world.scenes().LoadScene("Main");
-    Frames(6);
+    Frames(kLoadFrames);
     EXPECT_EQ(ActiveScene(world), MainController::kBonusScene);
     EXPECT_EQ(engine::StoredSettings::Shared().GetInt("currentBonus", -1), 1);
 }
