@@ -28,7 +28,7 @@ struct GameTest : ::testing::Test {
     // Enough frames for the loading scene to bring a level in: its first
     // frame, the loader's, the level built a step a frame, the switch; and
     // one to spare.
-    static constexpr int kLoadFrames = 12;
+    static constexpr int kLoadFrames = 24;
 
     // Debug lines written since the test began.
     std::vector<std::string> LogLines() const { return engine::Debug::Lines(); }

@@ -267,8 +267,9 @@ TEST_F(ScenarioTest, AtTwentyFramesASecondTheAutopilotStillWinsTheShippedLevels)
 
 TEST_F(ScenarioTest, ScriptedPressesReachButtonsByName) {
     fs::path input = root / "input.json", report = root / "report.json";
+    // The first press once the level is up: the loading scene builds it a part a frame.
     ASSERT_TRUE(engine::Files::WriteAllText(input.string(),
-                                            R"({"events":[{"at":0.3,"press":"PlayButton"},{"at":2,"press":"OkButton"},)"
+                                            R"({"events":[{"at":0.7,"press":"PlayButton"},{"at":2,"press":"OkButton"},)"
                                             R"({"at":2.5,"press":"NoSuchButton"}]})")
                     .ok());
     Outcome r = Start({"--headless", "--data-dir", data.string(), "--input", input.string(), "--seconds", "6",
@@ -489,9 +490,10 @@ namespace {
 TEST_F(ScenarioTest, ATypedNameLastsThroughLevelsAndARestart) {
     std::string content = ScriptedResultsContent(3);
     fs::path input = root / "input.json", report = root / "report.json", again = root / "again.json";
-    // The name field sits near the top of the level screen; a tap focuses it.
-    ASSERT_TRUE(engine::Files::WriteAllText(input.string(), R"({"events":[{"at":0.3,"tap":[0.5,0.214]},)"
-                                                            R"({"at":0.5,"type":"Zoë 美玲 "},{"at":0.7,"key":"Return"}]})")
+    // The name field sits near the top of the level screen; a tap focuses it
+    // once the level is up (the loading scene builds it a part a frame).
+    ASSERT_TRUE(engine::Files::WriteAllText(input.string(), R"({"events":[{"at":0.7,"tap":[0.5,0.214]},)"
+                                                            R"({"at":0.9,"type":"Zoë 美玲 "},{"at":1.1,"key":"Return"}]})")
                     .ok());
     Outcome r = Start({"--headless", "--data-dir", data.string(), "--input", input.string(), "--autopilot", "--levels",
                        "2", "--seconds", "60", "--report", report.string()},

@@ -1,5 +1,6 @@
 // The level counters and the loading scene: which scene is played, what is
 // stored and logged, and the progress bar.
+#include <algorithm>
 #include <map>
 
 #include "game/flow/main_controller.h"
@@ -191,13 +192,17 @@ TEST_F(GameTest, TheBarShowsTheLoadAndJumpsToFullAtNinetyPercent) {
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back(), "%100");
     EXPECT_EQ(fills.back(), 1.0f);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "%45"), texts.end());
+    // The bar moves on with each step of the level's build, never back: the
+    // first of them shows.
+    EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "%5"), texts.end());
 }
 
 TEST_F(GameTest, ASecondLoadRequestWhileLoadingIsIgnored) {
     RegisterScenes(world, TestLevelSet(2));
     world.scenes().LoadScene("Main");
-    Frames(3);  // the first load is under way
+    // Until the first load is under way, its scene picked.
+    for (int i = 0; i < kLoadFrames && world.scenes().backgroundLoadId() == 0; ++i) Frames(1);
     auto* main = world.FindObjectOfType<MainController>();
     ASSERT_TRUE(main->loadStarted);
     LC::currentLevel = 2;  // a second request would now load scene 2
