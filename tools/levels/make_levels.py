@@ -123,10 +123,10 @@ RECIPES = {
         R(4, 1.2), G(3.5, 1.2),
         S(28, obstacles=[(0.45, "MotherInLaw", 0)], items=[(0.8, "dress", 1.2)], diamonds=[(0.05, 0.3, 0)]),
         C(90), S(20, obstacles=[(0.5, "ObstacleStack", 0)]),
-        C(-90), S(20, items=[(0.5, "bouquet", 0)], diamonds=[(0.1, 0.4, -1.2)]),
+        C(-90), S(20, items=[(0.5, "heels", 0)], diamonds=[(0.1, 0.4, -1.2)]),
         C(90), S(20, obstacles=[(0.5, "Shredder", -0.9)]),
         C(-90), S(30, obstacles=[(0.35, "ObstacleStack", 0.9), (0.75, "ObstacleStack", -0.9)],
-                      items=[(0.55, "heels", 0)], diamonds=[(0.85, 0.98, 0)]),
+                      items=[(0.55, "bouquet", 0)], diamonds=[(0.85, 0.98, 0)]),
     ]},
     # From here the bride runs faster, and so do the rivals from level 10 on
     # (this scene is first played as level 11): a ridge four metres up in the middle.
@@ -172,7 +172,7 @@ RECIPES = {
                        items=[(0.5, "bouquet", 0)]),
         E(), G(6, 3),
         S(30, obstacles=[(0.5, "Shredder", 0.9)], diamonds=[(0.05, 0.3, 0)]),
-        E(), G(5, 3), S(16),
+        E(), G(5, 3), S(20),  # room to land and settle before the corner, also at 20 fps
         C(90, 10), S(36, obstacles=[(0.4, "ObstacleStack", 0)], items=[(0.75, "heels", 0)]),
         C(-90, 10), S(40, obstacles=[(0.5, "MotherInLaw", 0)], diamonds=[(0.7, 0.95, 0)]),
     ]},
