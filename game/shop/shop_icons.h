@@ -25,7 +25,7 @@ class ShopSystem;
 namespace ShopIcons {
 
 // Square, in pixels: a tile's picture at the reference resolution.
-inline constexpr int kIconSize = 256;
+inline constexpr int kIconSize = 192;
 
 // Draws the item's picture; null when it cannot be drawn (nothing renders:
 // a headless run that takes no screenshot).
