@@ -7,6 +7,7 @@
 #include "game/runners/obstacle_controller.h"
 #include "game/runners/obstacle_controller_force.h"
 #include "game/scenes/level_screen.h"
+#include "game/scenes/reward_panels.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/input/input_module.h"
@@ -24,8 +25,11 @@ constexpr float kSteerX = 0.5f, kSteerY = 0.25f, kSteerMargin = 0.1f, kSteerSide
 
 const std::vector<std::string>& Autopilot::ButtonsInOrder() {
     namespace n = screen_names;
-    static const std::vector<std::string> names = {n::kOkButton,   n::kNextButton,  n::kRetryButton,
-                                                   n::kPlayButton, n::kPlayButton2, n::kStartArea};
+    // The unlock and offer panels stand over the complete panel: the bot
+    // declines them (the miss-out button comes a few seconds after its panel).
+    static const std::vector<std::string> names = {
+        n::kOkButton,   reward_names::kOfferCloseButton, reward_names::kMissOutButton, n::kNextButton, n::kRetryButton,
+        n::kPlayButton, n::kPlayButton2,                 n::kStartArea};
     return names;
 }
 

@@ -5,6 +5,8 @@
 #include "game/runners/controller_player.h"
 #include "game/pickups/outfit_events.h"
 #include "game/scenes/level_screen.h"
+#include "game/scenes/reward_panels.h"
+#include "game/scenes/wallet_screen.h"
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
 #include "platform/scene/world.h"
@@ -38,6 +40,7 @@ RunRecorder::RunRecorder(engine::World& world) : world_(world) {
         auto s = state.lock();
         if (!s) return;
         s->results.push_back(r);
+        s->videos.emplace_back();
         engine::JsonValue entry = engine::JsonValue::Object();
         entry.Set("t", engine::JsonValue(static_cast<float>(engine::Time::realtimeAsDouble())));
         entry.Set("st", engine::JsonValue(engine::Time::time()));
@@ -48,8 +51,30 @@ RunRecorder::RunRecorder(engine::World& world) : world_(world) {
     Listen();
 }
 
+namespace {
+
+// The buttons that offer a rewarded video, and the video each offers.
+const std::map<std::string, std::string>& VideoButtons() {
+    static const std::map<std::string, std::string> buttons = {
+        {screen_names::kClaimx3Button, placements::kX3},
+        {wallet_names::kFailClaimx3Button, placements::kX3},
+        {wallet_names::kSkipButton, placements::kSkip},
+        {reward_names::kUnlockVideoButton, placements::kUnlock},
+        {reward_names::kOfferVideoButton, placements::kOffer}};
+    return buttons;
+}
+
+}  // namespace
+
 void RunRecorder::Listen() {
     std::weak_ptr<State> state = state_;
+    // A video belongs to the result whose panel offered it: the last one.
+    VideoEvents().Add([state](const VideoEvent& e) {
+        auto s = state.lock();
+        if (!s || s->videos.empty()) return;
+        if (e.what == "shown") s->videos.back().shown.push_back(e.placement);
+        if (e.what == "granted") s->videos.back().granted.push_back(e.placement);
+    });
     OutfitEvents().Add([state](const OutfitEvent& e) {
         auto s = state.lock();
         if (!s) return;
@@ -74,10 +99,13 @@ void RunRecorder::Note(const std::string& what, const std::string& name) {
 void RunRecorder::WatchScene() {
     watched_.clear();
     shown_.clear();
+    offerButtons_.clear();
+    offerShown_.clear();
     for (const auto& o : world_.objects()) {
         if (o->destroyed()) continue;
         for (const std::string& name : WatchedNames())
             if (o->name == name) watched_.emplace(name, o.get());
+        if (VideoButtons().count(o->name)) offerButtons_.emplace(o->name, o.get());
     }
     if (const engine::SceneInfo* scene = world_.scenes().activeScene()) Note("scene", scene->name);
 }
@@ -97,6 +125,12 @@ void RunRecorder::AfterFrame() {
         bool shown = !object->destroyed() && object->activeInHierarchy();
         bool& was = shown_[name];
         if (shown != was) Note(shown ? "show" : "hide", name);
+        was = shown;
+    }
+    for (const auto& [name, object] : offerButtons_) {
+        bool shown = !object->destroyed() && object->activeInHierarchy();
+        bool& was = offerShown_[name];
+        if (shown && !was && !state_->videos.empty()) state_->videos.back().offered.push_back(VideoButtons().at(name));
         was = shown;
     }
 }
@@ -157,7 +191,8 @@ engine::JsonValue RunRecorder::Report() const {
         stored.Set(key.name, engine::StoredSettings::Shared().GetInt(key.name, key.defaultValue));
     report.Set("stored", std::move(stored));
     JsonValue results = JsonValue::Array();
-    for (const LevelResult& r : state_->results) {
+    for (size_t k = 0; k < state_->results.size(); ++k) {
+        const LevelResult& r = state_->results[k];
         JsonValue entry = JsonValue::Object();
         entry.Set("levelIndex", r.levelIndex);
         entry.Set("scene", r.scene);
@@ -177,6 +212,26 @@ engine::JsonValue RunRecorder::Report() const {
         JsonValue rivals = JsonValue::Array();
         for (const std::string& name : r.rivalNames) rivals.Append(name);
         entry.Set("rivalNames", std::move(rivals));
+        JsonValue videos = JsonValue::Object();
+        auto list = [](const std::vector<std::string>& names) {
+            JsonValue a = JsonValue::Array();
+            for (const std::string& n : names) a.Append(n);
+            return a;
+        };
+        const Videos& v = state_->videos[k];
+        videos.Set("offered", list(v.offered));
+        videos.Set("shown", list(v.shown));
+        videos.Set("granted", list(v.granted));
+        entry.Set("videos", std::move(videos));
+        JsonValue unlock;
+        if (r.unlock) {
+            unlock = JsonValue::Object();
+            unlock.Set("name", r.unlock->name);
+            unlock.Set("percentage", JsonValue(r.unlock->percentage));
+            unlock.Set("unlocked", r.unlock->unlocked);
+        }
+        entry.Set("unlock", std::move(unlock));
+        entry.Set("offer", r.offer ? JsonValue(*r.offer) : JsonValue());
         results.Append(std::move(entry));
     }
     report.Set("results", std::move(results));

@@ -13,6 +13,7 @@
 #include "game/scenes/level_bouquet_lane.h"
 #include "game/scenes/level_outfits.h"
 #include "game/scenes/level_runners.h"
+#include "game/scenes/reward_panels.h"
 #include "game/scenes/services_prefab.h"
 #include "platform/core/debug.h"
 #include "platform/scene/world.h"
@@ -58,6 +59,7 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     if (scene.race.rankingBar) scene.race.rankingBar->player = scene.runners.player;
     scene.rivals = BuildLevelRivals(file, scene.world, scene.runners.player, scene.screen.levelController);
     scene.wallet = BuildWalletScreen(scene.screen, file.diamonds.links);
+    BuildRewardPanels(scene.screen, scene.wallet);
     BuildCelebration(scene.screen, scene.wallet, scene.runners.player);
     scene.diamonds = BuildLevelDiamonds(file, scene.world);
     scene.items = BuildLevelItems(file, scene.world);
