@@ -25,11 +25,12 @@ constexpr float kSteerX = 0.5f, kSteerY = 0.25f, kSteerMargin = 0.1f, kSteerSide
 
 const std::vector<std::string>& Autopilot::ButtonsInOrder() {
     namespace n = screen_names;
-    // The unlock and offer panels stand over the complete panel: the bot
-    // declines them (the miss-out button comes a few seconds after its panel).
-    static const std::vector<std::string> names = {
-        n::kOkButton,   reward_names::kOfferCloseButton, reward_names::kMissOutButton, n::kNextButton, n::kRetryButton,
-        n::kPlayButton, n::kPlayButton2,                 n::kStartArea};
+    // The unlock panel stands over the complete panel: the bot declines it
+    // (its miss-out button comes a few seconds after it).
+    static const std::vector<std::string> names = {n::kOkButton,    reward_names::kMissOutButton,
+                                                   n::kNextButton,  n::kRetryButton,
+                                                   n::kPlayButton,  n::kPlayButton2,
+                                                   n::kStartArea};
     return names;
 }
 

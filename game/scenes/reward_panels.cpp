@@ -99,26 +99,35 @@ UnlockedItemPanel* BuildUnlockPanel(Transform* root, LevelController* lc) {
     return unlocked;
 }
 
+// The offer stands over the top of the complete panel without a veil over
+// the rest: its buttons, and the panel's claim and next buttons below it,
+// all take taps, so the offer never stops the player from moving on.
 LimitedOfferPanel* BuildOfferPanel(Transform* root, LevelController* lc) {
-    GameObject* panel = nullptr;
-    Transform* card = Modal(root, screen_names::kLimitedOfferPanel, "OfferCard", panel);
+    GameObject* panel = Hidden(ui::FullScreen(root, screen_names::kLimitedOfferPanel));
     auto* offer = panel->AddComponent<LimitedOfferPanel>();
-    Title(card, "OfferTitle", "LIMITED OFFER", -50);
-    offer->offerNameText = ui::Label(card, r::kOfferNameText, "", 60, kTop, {0, -175}, {840, 100});
+    // Low enough to stay under the level bar on a squat (3:4) screen.
+    GameObject* cardObject = ui::Element(panel->transform(), "OfferCard", kBottom, {0, 430}, {900, 680});
+    ui::Panel(cardObject);
+    Transform* card = cardObject->transform();
+    engine::Text* title = ui::Label(card, "OfferTitle", "LIMITED OFFER", 72, kTop, {0, -22}, {860, 110});
+    title->color = engine::UIArt::kPink;
+    title->outlineColor = engine::Color::white();
+    offer->offerNameText = ui::Label(card, r::kOfferNameText, "", 48, kTop, {0, -140}, {840, 70});
     offer->offerNameText->color = engine::UIArt::kPlum;
     offer->offerNameText->outlineWidth = 0;
-    GameObject* glow = ui::Element(card, "OfferGlow", kCentre, {0, 120}, {440, 440});
+    GameObject* glow = ui::Element(card, "OfferGlow", kCentre, {0, 25}, {190, 190});
     Picture(glow, engine::UIArt::Circle(), engine::UIArt::kLightPink);
     offer->offerImage =
-        Picture(ui::Element(glow->transform(), "OfferPicture", kCentre, {0, 0}, {340, 340}), engine::UIArt::Dress());
-    offer->offerDescriptionText = Body(card, r::kOfferDescriptionText, "", -200, 150);
+        Picture(ui::Element(glow->transform(), "OfferPicture", kCentre, {0, 0}, {150, 150}), engine::UIArt::Dress());
+    offer->offerDescriptionText = Body(card, r::kOfferDescriptionText, "", -130, 100);
     // The gem text stands where the description does, in the gold of the diamonds.
-    offer->offerGemText = Body(card, r::kOfferGemText, "", -200, 150);
+    offer->offerGemText = Body(card, r::kOfferGemText, "", -130, 100);
     offer->offerGemText->color = engine::Color(0.85f, 0.55f, 0.05f);
+    for (engine::Text* t : {offer->offerDescriptionText, offer->offerGemText}) t->fontSize = 38;
     Hidden(offer->offerGemText->gameObject());
-    ui::BigButton(card, r::kOfferVideoButton, "\u25B6 GET IT FREE", true, kBottom, {0, 190}, {640, 160},
+    ui::BigButton(card, r::kOfferVideoButton, "\u25B6 GET IT FREE", true, {0, 0}, {30, 25}, {520, 120},
                   [lc] { lc->ShowOfferVideo(); });
-    ui::BigButton(card, r::kOfferCloseButton, "NO THANKS", false, kBottom, {0, 40}, {460, 120},
+    ui::BigButton(card, r::kOfferCloseButton, "NO THANKS", false, {1, 0}, {-30, 25}, {290, 120},
                   [panel] { panel->SetActive(false); });
     lc->limitedOfferPanel = offer;
     return offer;

@@ -105,8 +105,8 @@ engine::Text* RewardRow(Transform* panel, const std::string& rowName, const std:
 }
 
 // A gold badge at a button's top right corner: a diamond and an amount.
-engine::Text* Badge(Transform* button, const std::string& name, const std::string& textName) {
-    GameObject* badge = ui::Element(button, name, kTopRight, {20, 20}, {240, 84});
+engine::Text* Badge(Transform* button, const std::string& name, const std::string& textName, float raise = 20) {
+    GameObject* badge = ui::Element(button, name, kTopRight, {20, raise}, {240, 84});
     auto* back = badge->AddComponent<engine::UIImage>();
     back->sprite = engine::UIArt::Bar();
     back->type = engine::UIImage::Type::Sliced;
@@ -215,7 +215,7 @@ RewardingSystem* BuildRewards(Transform* root, LevelController* lc) {
     rewards->failMultMoney = Badge(x3->transform(), "FailXReward", n::kFailMultMoney);
     engine::Button* skip = ui::BigButton(fail, n::kSkipButton, "SKIP ▶", false, {0.5f, 0}, {235, 30}, {430, 150},
                                          [lc] { lc->SkipLevelAd(); });
-    rewards->skipMoney = Badge(skip->transform(), "SkipReward", n::kSkipMoney);
+    rewards->skipMoney = Badge(skip->transform(), "SkipReward", n::kSkipMoney, 50);  // clear of the label
     return rewards;
 }
 

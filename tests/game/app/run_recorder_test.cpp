@@ -69,7 +69,8 @@ TEST_F(GameTest, TheTimelineNotesScenesResultsAndWatchedPanels) {
     EXPECT_EQ(report.Find("results")->Dump(),
               R"([{"levelIndex":3,"scene":1,"outcome":"complete","rank":null,"reward":null,"boost":null,)"
               R"("collected":{"veil":2,"dress":0,"bouquet":0,"heels":1},"fever":true,"at":0.5,)"
-              R"("playerName":"","rivalNames":[]}])");
+              R"("playerName":"","rivalNames":[],"videos":{"offered":[],"shown":[],"granted":[]},)"
+              R"("unlock":null,"offer":null}])");
     EXPECT_EQ(report.Find("frames")->intValue(), 3);
 }
 

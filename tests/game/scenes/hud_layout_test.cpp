@@ -135,23 +135,41 @@ TEST_F(HudLayoutTest, TheCompletePanelStandsBelowTheLevelBarAndTheStandings) {
                 {"LevelCompleted/CompleteTitle", "RewardingSystem/BoostText", "LevelCompleted/NormalReward",
                  "LevelCompleted/Claimx3Button/XReward", "LevelCompleted/NextButton"});
     ExpectApart("complete panel", {"LevelCompleted/Claimx3Button", "LevelCompleted/NormalReward"});
+    // The unlock's picture sits on the panel's corner, clear of the top of the screen.
+    ExpectApart("complete", With(kCorners, {"LevelBar", "Standings", "LevelCompleted/UnlockProgress"}));
     // Every slot of the level bar, and the reached ones over them.
     std::vector<std::string> slots;
     for (int s = 1; s <= 5; ++s) slots.push_back("LevelBar/LevelSlotRing" + std::to_string(s));
     ExpectApart("level bar", slots);
 }
 
-TEST_F(HudLayoutTest, TheFailPanelStandsBelowTheLevelBarAndTheStandingsWithoutDeadOfferRows) {
+TEST_F(HudLayoutTest, TheOfferStandsOverTheCompletePanelClearOfItsButtons) {
+    Enter();
+    StartRace();
+    scene.screen.levelController->CompleteLevelSetup();
+    Seconds(1.5);
+    scene.screen.canvas->transform()->Find("LimitedOfferPanel")->gameObject()->SetActive(true);
+    ExpectApart("offer", With(kCorners, {"LevelBar", "LimitedOfferPanel/OfferCard", "LevelCompleted/Claimx3Button",
+                                         "LevelCompleted/NextButton"}));
+    ExpectApart("offer card", {"LimitedOfferPanel/OfferCard/OfferTitle", "LimitedOfferPanel/OfferCard/OfferNameText",
+                               "LimitedOfferPanel/OfferCard/OfferGlow",
+                               "LimitedOfferPanel/OfferCard/OfferDescriptionText",
+                               "LimitedOfferPanel/OfferCard/OfferVideoButton",
+                               "LimitedOfferPanel/OfferCard/OfferCloseButton"});
+}
+
+TEST_F(HudLayoutTest, TheFailPanelStandsBelowTheLevelBarAndTheStandingsWithItsVideoButtons) {
     Enter();
     StartRace();
     scene.screen.levelController->FailLevelSetup();
     Seconds(1);  // the standings have popped in
     ExpectApart("fail", With(kCorners, {"LevelBar", "Standings", "LevelFail"}));
     ExpectApart("fail panel",
-                {"LevelFail/LoseText", "RewardingSystem/BoostText", "LevelFail/FailReward", "LevelFail/RetryButton"});
-    // Not buttons yet: hidden rather than shown as labels that do nothing.
-    EXPECT_FALSE(scene.screen.canvas->transform()->Find("LevelFail/FailMultReward")->gameObject()->activeSelf());
-    EXPECT_FALSE(scene.screen.canvas->transform()->Find("LevelFail/SkipReward")->gameObject()->activeSelf());
+                {"LevelFail/LoseText", "RewardingSystem/BoostText", "LevelFail/FailReward",
+                 "LevelFail/FailClaimx3Button", "LevelFail/RetryButton", "LevelFail/SkipButton"});
+    // Each video's amount rides on its own button, clear of the other buttons.
+    ExpectApart("fail panel", {"LevelFail/FailClaimx3Button/FailXReward", "LevelFail/FailReward"});
+    ExpectApart("fail panel", {"LevelFail/SkipButton/SkipReward", "LevelFail/FailClaimx3Button"});
 }
 
 TEST_F(HudLayoutTest, ModalLayersAreDrawnOverWhatTheyDim) {
