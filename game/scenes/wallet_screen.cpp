@@ -105,8 +105,8 @@ engine::Text* RewardRow(Transform* panel, const std::string& rowName, const std:
 }
 
 // A gold badge at a button's top right corner: a diamond and an amount.
-engine::Text* Badge(Transform* button, const std::string& name, const std::string& textName, float raise = 20) {
-    GameObject* badge = ui::Element(button, name, kTopRight, {20, raise}, {240, 84});
+engine::Text* Badge(Transform* button, const std::string& name, const std::string& textName) {
+    GameObject* badge = ui::Element(button, name, kTopRight, {20, 20}, {240, 84});
     auto* back = badge->AddComponent<engine::UIImage>();
     back->sprite = engine::UIArt::Bar();
     back->type = engine::UIImage::Type::Sliced;
@@ -210,12 +210,12 @@ RewardingSystem* BuildRewards(Transform* root, LevelController* lc) {
     Transform* fail = lc->levelFail ? lc->levelFail->transform() : root;
     rewards->failNormalAmount = RewardRow(fail, "FailReward", n::kFailNormalAmount, {0, kRewardY}, 110);
     // The fail panel's two videos: the tripled reward, and the skip beside retry.
-    engine::Button* x3 = ui::BigButton(fail, n::kFailClaimx3Button, "CLAIM x3", true, {0.5f, 0}, {0, 200}, {720, 150},
+    engine::Button* x3 = ui::BigButton(fail, n::kFailClaimx3Button, "CLAIM x3", true, {0.5f, 0}, {0, 205}, {720, 150},
                                        [lc] { lc->X3RewardAD(); });
     rewards->failMultMoney = Badge(x3->transform(), "FailXReward", n::kFailMultMoney);
-    engine::Button* skip = ui::BigButton(fail, n::kSkipButton, "SKIP ▶", false, {0.5f, 0}, {235, 30}, {430, 150},
+    engine::Button* skip = ui::BigButton(fail, n::kSkipButton, "SKIP", false, {0.5f, 0}, {235, 30}, {430, 150},
                                          [lc] { lc->SkipLevelAd(); });
-    rewards->skipMoney = Badge(skip->transform(), "SkipReward", n::kSkipMoney, 50);  // clear of the label
+    rewards->skipMoney = Badge(skip->transform(), "SkipReward", n::kSkipMoney);
     return rewards;
 }
 
