@@ -12,6 +12,7 @@
 #include "platform/core/time.h"
 #include "platform/input/input_module.h"
 #include "platform/scene/world.h"
+#include "platform/sdk/advertising.h"
 #include "platform/ui/button.h"
 
 namespace game {
@@ -137,7 +138,34 @@ void Autopilot::AfterFrame() {
     // (it may be typing a name before the start), then the bot takes over.
     if (!input_.scriptFinished()) return;
     if (now - lastTapAt_ < kPauseBetweenTaps) return;
+    // A person cannot tap the game under a video; it ends by itself.
+    if (engine::Advertising::showing()) return;
+    if (PlannedPress(now)) return;
     TapFirst(ButtonsInOrder(), now);
+}
+
+bool Autopilot::PlannedPress(double now) {
+    if (presses_.empty()) return false;
+    if (int load = world_.scenes().loadCount(); load != pressLoad_) {
+        pressLoad_ = load;
+        playedLevel_ = LevelController::levelIndex;  // before a completion advances it
+        pressed_ = false;
+        resultSince_ = -1;
+    }
+    auto plan = presses_.find(playedLevel_);
+    if (plan == presses_.end() || pressed_) return false;
+    const bool result = FindPressableButton(world_, screen_names::kNextButton) ||
+                        FindPressableButton(world_, screen_names::kRetryButton);
+    if (!result) return false;
+    if (resultSince_ < 0) resultSince_ = now;
+    if (TapFirst({plan->second}, now)) {
+        pressed_ = true;
+        return true;
+    }
+    // Not there (yet): wait for it a while, then go on as usual.
+    if (now - resultSince_ < kPressWait) return true;
+    pressed_ = true;
+    return false;
 }
 
 }  // namespace game

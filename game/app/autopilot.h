@@ -5,6 +5,7 @@
 // the next point ahead along the track.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ public:
 
     // After every frame: lifts the last tap, or taps the first button it sees.
     void AfterFrame();
+    // On the result of level number L, press the named button (a video's)
+    // instead of next or retry, once per scene; the bot waits for it a few
+    // seconds (the triple reward comes a second after the panel).
+    void SetPresses(std::map<int, std::string> presses) { presses_ = std::move(presses); }
+    static constexpr double kPressWait = 4.0;  // real seconds
 
     // In the order the bot looks for them.
     static const std::vector<std::string>& ButtonsInOrder();
@@ -38,6 +44,8 @@ private:
     void Steer();
     void ReadLures();
     void LiftSteeringFinger();
+    // True while a planned press is due on this scene's result (it may tap).
+    bool PlannedPress(double now);
 
     engine::World& world_;
     engine::InputModule& input_;
@@ -51,6 +59,11 @@ private:
     // sit where the last one's was, so her address does not tell scenes apart.
     int trackLoad_ = -1;
     AutopilotSteering steeringPlan_;
+    std::map<int, std::string> presses_;
+    int pressLoad_ = -1;      // the scene load whose level `playedLevel_` is
+    int playedLevel_ = 0;     // the level number shown while it was played
+    bool pressed_ = false;    // this scene's planned press is done
+    double resultSince_ = -1; // when its result panel came up
 };
 
 }  // namespace game

@@ -92,6 +92,30 @@ struct ScenarioTest : ::testing::Test {
         }
         return content.string();
     }
+    // A copy of the shipped content, every level file, where level k (for k
+    // up to the size of `wins`) ends on its own `seconds` after its start:
+    // won when wins[k − 1], else lost.
+    std::string LevelsEndingOnTheirOwn(const std::vector<bool>& wins, float seconds) {
+        fs::path content = root / "content";
+        fs::create_directories(content / "levels");
+        fs::copy_file(SourceDir() + "/content/names.txt", content / "names.txt");
+        fs::copy(SourceDir() + "/content/shop", content / "shop");
+        for (const auto& entry : fs::directory_iterator(SourceDir() + "/content/levels")) {
+            std::string name = entry.path().filename().string();
+            std::string text = Read(entry.path());
+            int k = std::atoi(name.c_str());
+            if (k >= 1 && k <= static_cast<int>(wins.size())) {
+                const char* op = wins[k - 1] ? "LevelController.CompleteLevelSetup" : "LevelController.FailLevelSetup";
+                std::string ending = std::string(R"({"target":"LevelController","operation":")") + op +
+                                     R"(","delay":)" + std::to_string(seconds) + "}";
+                size_t at = text.find('[', text.find("\"levelStart\"")) + 1;
+                bool empty = text.find_first_not_of(" \n", at) == text.find(']', at);
+                text.insert(at, empty ? ending : ending + ",");
+            }
+            EXPECT_TRUE(engine::Files::WriteAllText((content / "levels" / name).string(), text).ok());
+        }
+        return content.string();
+    }
 };
 
 TEST_F(ScenarioTest, AFreshInstallStartsAtLevelOne) {
@@ -526,3 +550,79 @@ TEST_F(ScenarioTest, ATypedNameLastsThroughLevelsAndARestart) {
 }
 
 }  // namespace
+
+// From a fresh data folder through level 6 with every video filling: the
+// bot claims the triple reward on level 2 and skips the lost level 4.
+TEST_F(ScenarioTest, TheVideosTripleARewardAndSkipALevelThroughLevelSix) {
+    std::string content = LevelsEndingOnTheirOwn({true, true, true, false, true, true}, 1.5f);
+    fs::path report = root / "report.json";
+    Outcome r = Start({"--headless", "--data-dir", data.string(), "--autopilot", "--ads", "fill", "--autopilot-press",
+                       "2:Claimx3Button,4:SkipButton", "--levels", "6", "--seconds", "400", "--report",
+                       report.string()},
+                      content);
+    ASSERT_EQ(r.status, 0) << r.err;
+    JsonValue rep = Report(report);
+    const auto& results = rep.Find("results")->items();
+    ASSERT_EQ(results.size(), 6u);
+    std::vector<std::string> seen;
+    int rewards = 0, level2Reward = 0;
+    for (const JsonValue& e : results) {
+        const int level = static_cast<int>(e.Find("levelIndex")->intValue());
+        seen.push_back(std::to_string(level) + " " + e.Find("outcome")->stringValue());
+        rewards += static_cast<int>(e.Find("reward")->intValue());
+        if (level == 2) level2Reward = static_cast<int>(e.Find("reward")->intValue());
+    }
+    // The skip plays level 5 next: level 4 is never retried.
+    EXPECT_EQ(seen, (std::vector<std::string>{"1 complete", "2 complete", "3 complete", "4 fail", "5 complete",
+                                              "6 complete"}));
+    // The wallet: every level's reward, and twice level 2's more for the triple reward.
+    const JsonValue* stored = rep.Find("stored");
+    EXPECT_EQ(stored->Find("diamondCount")->intValue(), rewards + 2 * level2Reward);
+    // The counters: six level numbers played, the skip counted as one. The
+    // level bar's fifth slot made level 6 the bonus scene, which takes no
+    // place in the sequence; and each pass through the loading scene reads
+    // "LastLevel" back before a level stores it, so it keeps its first value.
+    std::vector<int> scenes;
+    for (const JsonValue& e : results) scenes.push_back(static_cast<int>(e.Find("scene")->intValue()));
+    EXPECT_EQ(scenes, (std::vector<int>{1, 2, 3, 4, 5, 28}));
+    EXPECT_EQ(stored->Find("LevelIndex")->intValue(), 7);
+    EXPECT_EQ(stored->Find("CurrentLevelIndex")->intValue(), 6);
+    EXPECT_EQ(stored->Find("LastLevel")->intValue(), 1);
+
+
+    auto videos = [&](int k, const char* what) {
+        std::vector<std::string> names;
+        for (const JsonValue& v : results[k].Find("videos")->Find(what)->items()) names.push_back(v.stringValue());
+        return names;
+    };
+    EXPECT_EQ(videos(1, "granted"), (std::vector<std::string>{"Currency Multiplier Placement"}));
+    EXPECT_EQ(videos(1, "shown"), (std::vector<std::string>{"Currency Multiplier Placement"}));
+    EXPECT_EQ(videos(3, "offered"),
+              (std::vector<std::string>{"Currency Multiplier Placement", "Skip Level Placement"}));
+    EXPECT_EQ(videos(3, "granted"), (std::vector<std::string>{"Skip Level Placement"}));
+    for (int k : {0, 2, 4, 5}) EXPECT_TRUE(videos(k, "granted").empty()) << k;
+
+    // The unlock of levels 2 to 5 took the completed levels only: the skipped one made no step.
+    const JsonValue* unlock = results[4].Find("unlock");
+    ASSERT_TRUE(unlock && unlock->isObject());
+    EXPECT_EQ(unlock->Find("name")->stringValue(), "Pearl Tiara");
+    EXPECT_EQ(unlock->Find("percentage")->realValue(), 75.0);
+    EXPECT_FALSE(unlock->Find("unlocked")->boolValue());
+    EXPECT_EQ(results[2].Find("offer")->stringValue(), "Golden Hour Bride");
+    EXPECT_TRUE(results[1].Find("offer")->isNull());
+
+    std::vector<std::string> paid, reviews;
+    for (const JsonValue& e : rep.Find("events")->items()) {
+        const JsonValue* kind = e.Find("kind");
+        if (!kind) continue;
+        if (kind->stringValue() == "rv_reward" && e.Find("sdk")->stringValue() == "analytics")
+            paid.push_back(e.Find("placement")->stringValue() + std::to_string(e.Find("level")->intValue()));
+        if (e.Find("sdk")->stringValue() == "review") reviews.push_back(kind->stringValue());
+    }
+    EXPECT_EQ(paid, (std::vector<std::string>{"X3 Mult 2", "RV Skip 4"}));
+    EXPECT_EQ(reviews, (std::vector<std::string>{"request_flow", "launch_flow"})) << "once, at level 6";
+    const auto& log = rep.Find("debugLog")->items();
+    for (const char* line : {"Displayed Rewarded Ad :: Ad Unit ID = altar-rewarded-local",
+                             "Closed Rewarded Ad :: Ad Unit ID = altar-rewarded-local"})
+        EXPECT_EQ(std::count(log.begin(), log.end(), JsonValue(line)), 2) << line;
+}
