@@ -84,15 +84,15 @@ UnlockedItemPanel* BuildUnlockPanel(Transform* root, LevelController* lc) {
     GameObject* panel = nullptr;
     Transform* card = Modal(root, screen_names::kUnlockPanel, "UnlockCard", panel);
     auto* unlocked = panel->AddComponent<UnlockedItemPanel>();
-    Title(card, "UnlockTitle", "NEW ITEM UNLOCKED!", -60);
-    GameObject* glow = ui::Element(card, "UnlockGlow", kCentre, {0, 150}, {520, 520});
+    Title(card, "UnlockTitle", "NEW ITEM UNLOCKED!", -60)->fontSize = 66;
+    GameObject* glow = ui::Element(card, "UnlockGlow", kCentre, {0, 170}, {460, 460});
     Picture(glow, engine::UIArt::Circle(), engine::UIArt::kLightPink);
-    unlocked->unlockedImage = Picture(ui::Element(glow->transform(), "UnlockPicture", kCentre, {0, 0}, {400, 400}),
+    unlocked->unlockedImage = Picture(ui::Element(glow->transform(), "UnlockPicture", kCentre, {0, 0}, {350, 350}),
                                       engine::UIArt::Crown());
-    Body(card, "UnlockText", "Watch a video to add it to your collection!", -210, 140);
-    ui::BigButton(card, r::kUnlockVideoButton, "\u25B6 GET IT", true, kBottom, {0, 190}, {640, 160},
+    Body(card, "UnlockText", "Watch a video to add it to your collection!", -150, 120);
+    ui::BigButton(card, r::kUnlockVideoButton, "\u25B6 GET IT", true, kBottom, {0, 200}, {640, 150},
                   [lc] { lc->UnlockAd(); });
-    unlocked->missOutButton = Hidden(ui::BigButton(card, r::kMissOutButton, "NO THANKS", false, kBottom, {0, 40},
+    unlocked->missOutButton = Hidden(ui::BigButton(card, r::kMissOutButton, "NO THANKS", false, kBottom, {0, 50},
                                                    {460, 120}, [unlocked] { unlocked->ClickMissOutButton(); })
                                          ->gameObject());
     lc->unlockPanel = panel;
