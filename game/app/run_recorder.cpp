@@ -4,7 +4,11 @@
 #include "game/persistence/stored_keys.h"
 #include "game/runners/controller_player.h"
 #include "game/pickups/outfit_events.h"
+#include "game/persistence/data_manager.h"
 #include "game/scenes/level_screen.h"
+#include "game/scenes/shop_screen.h"
+#include "game/shop/shop_system.h"
+#include "game/shop/ui_shop_system.h"
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
 #include "platform/scene/world.h"
@@ -28,7 +32,8 @@ const std::vector<std::string>& RunRecorder::WatchedNames() {
     namespace n = screen_names;
     static const std::vector<std::string> names = {
         n::kLevelCompleted, n::kLevelFail, n::kClaimx3Button, n::kCountdown,         n::kInstruction,
-        n::kOkButton,       n::kStandings, n::kUnlockPanel,   n::kLimitedOfferPanel, n::kLevelBar};
+        n::kOkButton,       n::kStandings, n::kUnlockPanel,   n::kLimitedOfferPanel, n::kLevelBar,
+        shop_names::kCanvas, shop_names::kEnoughGem};
     return names;
 }
 
@@ -46,6 +51,7 @@ RunRecorder::RunRecorder(engine::World& world) : world_(world) {
         s->timeline.Append(std::move(entry));
     });
     Listen();
+    ListenToTheShop();
 }
 
 void RunRecorder::Listen() {
@@ -60,6 +66,37 @@ void RunRecorder::Listen() {
         entry.Set("name", e.item.empty() ? e.what : e.what + " " + e.item);
         s->timeline.Append(std::move(entry));
     });
+}
+
+void RunRecorder::ListenToTheShop() {
+    std::weak_ptr<State> state = state_;
+    ShopActions().Add([state](const ShopAction& a) {
+        auto s = state.lock();
+        if (!s) return;
+        engine::JsonValue entry = engine::JsonValue::Object();
+        entry.Set("t", engine::JsonValue(static_cast<float>(engine::Time::realtimeAsDouble())));
+        entry.Set("action", a.action);
+        entry.Set("item", a.item);
+        entry.Set("wallet", a.wallet);
+        s->shopActions.Append(std::move(entry));
+    });
+}
+
+// Every shop action with the wallet after it, and what the bride wears of each kind.
+engine::JsonValue RunRecorder::Shop(const State& state) {
+    engine::JsonValue shop = engine::JsonValue::Object();
+    shop.Set("actions", state.shopActions);
+    engine::JsonValue equipped = engine::JsonValue::Object();
+    ShopSystem* catalogue = DataManager::Instance() ? DataManager::Instance()->shopSystem : nullptr;
+    const std::pair<const char*, ShopItem::Type> kinds[] = {{"skinTone", ShopItem::Type::SkinTone},
+                                                            {"weddingDress", ShopItem::Type::WeddingDress},
+                                                            {"hair", ShopItem::Type::Hair}};
+    for (const auto& [key, type] : kinds) {
+        const ShopItem* item = catalogue ? catalogue->Current(type) : nullptr;
+        equipped.Set(key, item ? engine::JsonValue(item->itemName) : engine::JsonValue());
+    }
+    shop.Set("equipped", std::move(equipped));
+    return shop;
 }
 
 void RunRecorder::Note(const std::string& what, const std::string& name) {
@@ -180,6 +217,7 @@ engine::JsonValue RunRecorder::Report() const {
         results.Append(std::move(entry));
     }
     report.Set("results", std::move(results));
+    report.Set("shop", Shop(*state_));
     report.Set("texts", VisibleTexts(world_));
     report.Set("timeline", state_->timeline);
     JsonValue log = JsonValue::Array();

@@ -198,7 +198,8 @@ ShopScreen BuildShopScreen(const LevelScreen& screen, const WalletScreen& wallet
     controller->uIShopSystem = shop;
     if (player) {
         controller->underWear = scene_parts::FindBelow(player->gameObject(), engine::BrideParts::Underwear);
-        controller->startDress = scene_parts::FindBelow(player->gameObject(), engine::BrideParts::PlainDress);
+        for (const char* part : {engine::BrideParts::PlainDress, engine::BrideParts::NameFlag})
+            controller->offStage.push_back(scene_parts::FindBelow(player->gameObject(), part));
     }
     if (controller->shopBTN)
         if (auto* b = controller->shopBTN->GetComponent<engine::Button>())

@@ -49,8 +49,12 @@ void ShopController::OpenShop() {
     if (open_ || opened_ || LevelController::gameRunning || !player || !shopObject) return;
     open_ = opened_ = true;
     SetShown(underWear, false);
-    startDressShown_ = startDress && startDress->activeSelf();
-    SetShown(startDress, false);
+    putAway_.clear();
+    for (engine::GameObject* o : offStage)
+        if (o && o->activeSelf()) {
+            putAway_.push_back(o);
+            SetShown(o, false);
+        }
     SetShown(GameUI, false);
     SetShown(shopBTN, false);
     SetShown(shopCanvas, true);
@@ -73,8 +77,8 @@ void ShopController::OpenShop() {
             SetShown(manager->dresses[dress->dressID], true);
     }
     if (uIShopSystem) {
-        uIShopSystem->SelectTab(0);
         uIShopSystem->Report("open", "");
+        uIShopSystem->SelectTab(0);
     }
 }
 
@@ -88,7 +92,8 @@ void ShopController::CloseShop() {
         SetShown(uIShopSystem->selectButton, false);
     }
     SetShown(underWear, true);
-    if (startDressShown_) SetShown(startDress, true);
+    for (engine::GameObject* o : putAway_) SetShown(o, true);
+    putAway_.clear();
     if (uIShopSystem) uIShopSystem->ResetItem();
     // The lists go back to their first pages while they can still move.
     for (PageSwiper* list : Lists())

@@ -32,9 +32,10 @@ public:
     LevelController* levelController = nullptr;
     UIShopSystem* uIShopSystem = nullptr;
     engine::GameObject* underWear = nullptr;
-    // The plain dress she starts the race in: off on the stage, where she
-    // shows the wedding dress, and back on if she wore it.
-    engine::GameObject* startDress = nullptr;
+    // What she wears or carries on the track but not on the stage (the plain
+    // dress she starts the race in, her name flag): off while the shop is
+    // open, back afterwards if it was shown.
+    std::vector<engine::GameObject*> offStage;
 
     void OnEnable() override;
     void Start() override;  // the shop's introduction
@@ -46,7 +47,7 @@ public:
 private:
     std::vector<PageSwiper*> Lists() const;
     engine::Transform* home_ = nullptr;  // the node the bride stood under before the shop
-    bool startDressShown_ = false;
+    std::vector<engine::GameObject*> putAway_;
     bool open_ = false;
     bool opened_ = false;  // once per level scene
 };

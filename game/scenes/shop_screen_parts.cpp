@@ -66,9 +66,13 @@ engine::Prefab ShopTileTemplate() {
         tile->noBuyColor = engine::Color::Bytes(255, 226, 236);
         tile->parentImage = bg;
         tile->button = o->AddComponent<engine::Button>();
-        GameObject* icon = ui::Element(o->transform(), "Icon", {0.5f, 1}, {0, -22}, {132, 132});
+        // A plain disc of the item's colour on a pink rim until the item has an icon.
+        GameObject* rim = ui::Element(o->transform(), "IconRim", {0.5f, 1}, {0, -16}, {148, 148});
+        Image(rim, engine::UIArt::Circle(), engine::UIArt::kLightPink)->raycastTarget = false;
+        GameObject* icon = ui::Element(o->transform(), "Icon", {0.5f, 1}, {0, -24}, {132, 132});
         tile->itemIcon = Image(icon, engine::UIArt::Circle(), engine::Color::white());
-        icon->GetComponent<engine::UIImage>()->raycastTarget = false;
+        tile->itemIcon->raycastTarget = false;
+        tile->swatch = engine::UIArt::Circle();
         tile->nameText = ui::Label(o->transform(), "Name", "", 30, {0.5f, 0}, {0, 14}, {290, 56});
         tile->nameText->color = engine::UIArt::kPlum;
         tile->nameText->outlineWidth = 0;
@@ -127,8 +131,8 @@ ShopObject* BuildShopStage(GameObject*& sparkle) {
     // The stage's own camera, shown with the stage: it replaces the follow
     // camera while the shop is open, framing the bride in the upper half,
     // over the lists.
-    GameObject* cam = scene_parts::Child(shop_names::kStageCamera, stage, {0, 1.5f, -7.0f});
-    cam->transform()->LookAt(kStageAt + Vector3{0, 0.55f, 0});
+    GameObject* cam = scene_parts::Child(shop_names::kStageCamera, stage, {0, 1.3f, -7.4f});
+    cam->transform()->LookAt(kStageAt + Vector3{0, 0.2f, 0});
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->fieldOfView = 34;
     camera->farClipPlane = 40;

@@ -38,7 +38,7 @@ void ShopSystemUIItem::Activate() {
         return;
     }
     if (itemIcon) {
-        itemIcon->SetSprite(shopItem->itemIcon);
+        itemIcon->SetSprite(shopItem->itemIcon ? shopItem->itemIcon : swatch);
         itemIcon->color = shopItem->itemIcon ? engine::Color::white() : Swatch(*shopItem);
     }
     if (nameText) nameText->SetText(shopItem->itemName);

@@ -32,6 +32,8 @@ public:
     engine::Text* priceText = nullptr;
     engine::Text* nameText = nullptr;
     engine::Button* button = nullptr;
+    // The picture an item without an icon shows, in the colour it gives the bride.
+    engine::SpritePtr swatch;
 
     void Activate();  // once, when the screen lays the tile into its list
     void Select();    // the tile's tap
