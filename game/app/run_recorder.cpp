@@ -7,10 +7,13 @@
 #include "game/persistence/data_manager.h"
 #include "game/scenes/level_screen.h"
 #include "game/scenes/shop_screen.h"
+#include "game/shop/shop_model_manager.h"
 #include "game/shop/shop_system.h"
 #include "game/shop/ui_shop_system.h"
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
+#include "platform/render/material.h"
+#include "platform/render/scene_renderer.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/event_log.h"
 #include "platform/ui/text.h"
@@ -82,10 +85,39 @@ void RunRecorder::ListenToTheShop() {
     });
 }
 
-// Every shop action with the wallet after it, and what the bride wears of each kind.
-engine::JsonValue RunRecorder::Shop(const State& state) {
+namespace {
+
+// The catalogue item a shop material belongs to ("NAME.dress" → "NAME").
+engine::JsonValue ItemOf(const engine::SceneRenderer* r) {
+    const engine::Material* m = r ? r->sharedMaterial().get() : nullptr;
+    if (!m) return {};
+    const size_t dot = m->name.rfind('.');
+    return engine::JsonValue(dot == std::string::npos ? m->name : m->name.substr(0, dot));
+}
+
+// What the player's bride has on from the shop, read off her model: the
+// items whose materials her face, her shown dress model and her hair carry.
+engine::JsonValue Wearing(const engine::World& world) {
+    const ShopModelManager* bride = world.FindObjectOfType<ShopModelManager>();
+    if (!bride) return {};
+    engine::JsonValue wearing = engine::JsonValue::Object();
+    wearing.Set("skinTone", ItemOf(bride->faceMesh));
+    const int id = bride->currentDressID;
+    const engine::GameObject* dress =
+        id >= 0 && id < static_cast<int>(bride->dresses.size()) ? bride->dresses[id] : nullptr;
+    wearing.Set("weddingDress", ItemOf(dress ? dress->GetComponent<engine::SkinnedMeshRenderer>() : nullptr));
+    wearing.Set("hair", ItemOf(bride->currentHairObject ? bride->currentHairObject->GetComponent<engine::MeshRenderer>()
+                                                        : nullptr));
+    return wearing;
+}
+
+}  // namespace
+
+// Every shop action with the wallet after it, the equipped item of each
+// kind, and what the bride wears.
+engine::JsonValue RunRecorder::Shop() const {
     engine::JsonValue shop = engine::JsonValue::Object();
-    shop.Set("actions", state.shopActions);
+    shop.Set("actions", state_->shopActions);
     engine::JsonValue equipped = engine::JsonValue::Object();
     ShopSystem* catalogue = DataManager::Instance() ? DataManager::Instance()->shopSystem : nullptr;
     const std::pair<const char*, ShopItem::Type> kinds[] = {{"skinTone", ShopItem::Type::SkinTone},
@@ -96,6 +128,7 @@ engine::JsonValue RunRecorder::Shop(const State& state) {
         equipped.Set(key, item ? engine::JsonValue(item->itemName) : engine::JsonValue());
     }
     shop.Set("equipped", std::move(equipped));
+    shop.Set("wearing", Wearing(world_));
     return shop;
 }
 
@@ -217,7 +250,7 @@ engine::JsonValue RunRecorder::Report() const {
         results.Append(std::move(entry));
     }
     report.Set("results", std::move(results));
-    report.Set("shop", Shop(*state_));
+    report.Set("shop", Shop());
     report.Set("texts", VisibleTexts(world_));
     report.Set("timeline", state_->timeline);
     JsonValue log = JsonValue::Array();

@@ -42,7 +42,7 @@ private:
     };
     void Listen();
     void ListenToTheShop();
-    static engine::JsonValue Shop(const State& state);
+    engine::JsonValue Shop() const;
     void Note(const std::string& what, const std::string& name);
     void WatchScene();
 

@@ -1,7 +1,9 @@
 #include "game/scenes/shop_screen.h"
 
+#include "game/art/models/bride.h"
 #include "game/art/ui/ui_art.h"
 #include "game/flow/level_controller.h"
+#include "game/flow/touch_down.h"
 #include "game/persistence/data_manager.h"
 #include "game/pickups/item_collector.h"
 #include "game/runners/controller_player.h"
@@ -13,8 +15,6 @@
 #include "game/scenes/ui_kit.h"
 #include "game/scenes/wallet_screen.h"
 #include "game/settings/sfx_manager.h"
-#include "game/art/models/bride.h"
-#include "game/flow/touch_down.h"
 #include "game/shop/buttons_group_controller.h"
 #include "game/shop/page_section.h"
 #include "game/shop/page_swiper.h"
@@ -52,8 +52,8 @@ PageSwiper* BuildList(engine::Transform* panelRoot, const char* panelName, const
                       engine::CanvasScaler* scaler, std::vector<GameObject*>& panels) {
     GameObject* panel = ui::FullScreen(panelRoot, panelName);
     panels.push_back(panel);
-    GameObject* window = ui::Element(panel->transform(), std::string(listName) + "Window", kTop, {0, -130},
-                                     shop_layout::kListSize);
+    GameObject* window =
+        ui::Element(panel->transform(), std::string(listName) + "Window", kTop, {0, -130}, shop_layout::kListSize);
     window->AddComponent<engine::RectMask>();
     GameObject* row = ui::Element(window->transform(), listName, kCentre, {0, 0}, shop_layout::kListSize);
     auto* swiper = row->AddComponent<PageSwiper>();
@@ -98,12 +98,11 @@ void BuildActions(engine::Transform* root, UIShopSystem* shop) {
     gem->AddComponent<engine::UIImage>()->sprite = engine::UIArt::Diamond();
     shop->buyPriceText = ui::Label(buy->transform(), n::kBuyPrice, "0", 72, kCentre, {50, 6}, {300, 140});
     shop->buyButton = Hidden(buy->gameObject());
-    shop->selectButton = Hidden(
-        ui::BigButton(root, n::kEquipButton, "EQUIP", true, kBottom, at, size, [shop] { shop->SelectItem(); })
-            ->gameObject());
-    engine::Button* claim = ui::BigButton(root, n::kClaimButton, "  FREE", true, kBottom, at, size, [shop] {
-        shop->ClaimItem();
-    });
+    shop->selectButton = Hidden(ui::BigButton(root, n::kEquipButton, "EQUIP", true, kBottom, at, size, [shop] {
+                                    shop->SelectItem();
+                                })->gameObject());
+    engine::Button* claim =
+        ui::BigButton(root, n::kClaimButton, "  FREE", true, kBottom, at, size, [shop] { shop->ClaimItem(); });
     GameObject* video = ui::Element(claim->transform(), "ClaimVideoIcon", {0, 0.5f}, {110, 6}, {96, 96});
     video->AddComponent<engine::UIImage>()->sprite = engine::UIArt::BadgeRewarded();
     shop->claimButton = Hidden(claim->gameObject());

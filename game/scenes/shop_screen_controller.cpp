@@ -28,7 +28,8 @@ std::vector<PageSwiper*> ShopController::Lists() const {
 
 void ShopController::OnEnable() {
     if (!levelController) levelController = engine::FindObjectOfType<LevelController>();
-    if (auto* follow = engine::FindObjectOfType<SimpleFollowCam>()) startCamera = follow->GetComponent<engine::Camera>();
+    if (auto* follow = engine::FindObjectOfType<SimpleFollowCam>())
+        startCamera = follow->GetComponent<engine::Camera>();
     if (shopObject) SetShown(shopObject->gameObject(), false);
 }
 

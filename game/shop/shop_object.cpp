@@ -8,8 +8,8 @@ namespace game {
 
 void ShopObject::Update() {
     if (!turntable) return;
-    turntable->localRotation =
-        engine::Quaternion::Euler(0, degreesPerSecond * engine::Time::unscaledDeltaTime(), 0) * turntable->localRotation;
+    turntable->localRotation = engine::Quaternion::Euler(0, degreesPerSecond * engine::Time::unscaledDeltaTime(), 0) *
+                               turntable->localRotation;
 }
 
 }  // namespace game

@@ -100,7 +100,8 @@ void UIShopSystem::BuildList(Type t, PageSwiper* list) {
     std::vector<ShopItem*> items;
     for (ShopItem& item : catalogue()->shopSystemData.shopItems)
         if (item.type == t) items.push_back(&item);
-    std::stable_sort(items.begin(), items.end(), [](const ShopItem* a, const ShopItem* b) { return a->price < b->price; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const ShopItem* a, const ShopItem* b) { return a->price < b->price; });
 
     const int n = static_cast<int>(items.size());
     kalan = n % kTilesPerPage;
@@ -123,7 +124,8 @@ void UIShopSystem::AddPage(PageSwiper* list, int index, const std::vector<ShopIt
         return;
     }
     page->name = std::string(TabName(items[currentIndex]->type)) + "Page" + std::to_string(index + 1);
-    if (auto* rt = page->GetComponent<engine::RectTransform>()) rt->SetAnchoredX(static_cast<float>(index) * PageWidth(list));
+    if (auto* rt = page->GetComponent<engine::RectTransform>())
+        rt->SetAnchoredX(static_cast<float>(index) * PageWidth(list));
     auto* grid = page->GetComponent<PageGrid>();
     for (int k = 0; k < tiles; ++k, ++currentIndex) {
         engine::GameObject* o = tileTemplate.Instantiate(page->transform());
@@ -293,7 +295,8 @@ void UIShopSystem::ClaimVideoSuccess() {
                               [item](const ShopSystemUIItem* tile) { return tile->shopItem == item; });
     ShopSystemUIItem* tile = found == shopItemList.end() ? nullptr : *found;
     static constexpr const char* kParameters[] = {"skin_tone", "dress", "hair"};
-    engine::Analytics::LogEvent("item_rv", kParameters[static_cast<int>(item->type)], engine::JsonValue(item->itemName));
+    engine::Analytics::LogEvent("item_rv", kParameters[static_cast<int>(item->type)],
+                                engine::JsonValue(item->itemName));
     item->isBought = true;
     item->usageType = ShopItem::UsageType::Normal;
     if (tile) {

@@ -52,13 +52,13 @@ class UIShopSystem : public engine::Behaviour {
 public:
     static constexpr int kTilesPerPage = 9;
 
-    engine::Prefab pageTemplate;            // one page; a PageGrid on its root places the tiles
+    engine::Prefab pageTemplate;              // one page; a PageGrid on its root places the tiles
     engine::GameObject* enoughGem = nullptr;  // the not-enough-diamonds notice
-    engine::Color colorSelected;            // not read
-    ShopSystemUIItem* crrItem = nullptr;    // the tile created last while the lists are built
+    engine::Color colorSelected;              // not read
+    ShopSystemUIItem* crrItem = nullptr;      // the tile created last while the lists are built
     ShopModelManager* modelManager = nullptr;
-    ShopSystem* shopSystem = nullptr;  // the catalogue; the model manager's when not set
-    engine::Prefab tileTemplate;            // one tile, with a ShopSystemUIItem on its root
+    ShopSystem* shopSystem = nullptr;         // the catalogue; the model manager's when not set
+    engine::Prefab tileTemplate;              // one tile, with a ShopSystemUIItem on its root
     std::vector<engine::GameObject*> panels;  // the tab pages; index = tab id
     PageSwiper* hairViewPortTransform = nullptr;
     PageSwiper* skinToneViewPortTransform = nullptr;

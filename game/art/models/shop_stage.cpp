@@ -14,8 +14,16 @@ ModelData BuildShopStage() {
     MeshData podium, backdrop;
     // Two round steps, a pink rim between them and pearl bulbs round the top.
     const float top = kShopStageTop;
-    std::vector<Vector2> steps{{0, 0},         {1.5f, 0},     {1.5f, 0},     {1.5f, top * 0.5f}, {1.5f, top * 0.5f},
-                               {1.2f, top * 0.5f}, {1.2f, top * 0.5f}, {1.2f, top}, {1.2f, top},        {0, top}};
+    std::vector<Vector2> steps{{0, 0},
+                               {1.5f, 0},
+                               {1.5f, 0},
+                               {1.5f, top * 0.5f},
+                               {1.5f, top * 0.5f},
+                               {1.2f, top * 0.5f},
+                               {1.2f, top * 0.5f},
+                               {1.2f, top},
+                               {1.2f, top},
+                               {0, top}};
     podium.Append(MakeLathe(steps, 40, Palette::BridalWhite));
     podium.Append(MakeTorus(1.2f, 0.04f, 40, 4, Palette::HotPink), {0, top, 0});
     podium.Append(MakeTorus(1.5f, 0.035f, 40, 4, Palette::Pink), {0, top * 0.5f, 0});

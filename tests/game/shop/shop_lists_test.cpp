@@ -3,13 +3,13 @@
 // badges each tile starts with. A screen over a hand-made catalogue, no bride.
 #include <string>
 
+#include "game/art/ui/ui_art.h"
 #include "game/scenes/shop_screen_parts.h"
 #include "game/shop/page_section.h"
 #include "game/shop/page_swiper.h"
 #include "game/shop/shop_system.h"
 #include "game/shop/ui_shop_item.h"
 #include "game/shop/ui_shop_system.h"
-#include "game/art/ui/ui_art.h"
 #include "platform/scene/world.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -48,7 +48,8 @@ struct ListsTest : GameTest {
         ui->boughtSprite = engine::UIArt::BadgeBought();
         ui->rewardedSprite = engine::UIArt::BadgeRewarded();
         ui->unlockableSprite = engine::UIArt::BadgeLocked();
-        for (PageSwiper** list : {&ui->hairViewPortTransform, &ui->dressViewPortTransform, &ui->skinToneViewPortTransform}) {
+        for (PageSwiper** list :
+             {&ui->hairViewPortTransform, &ui->dressViewPortTransform, &ui->skinToneViewPortTransform}) {
             engine::GameObject* row = world.CreateObject("List");
             row->AddComponent<engine::RectTransform>();
             *list = row->AddComponent<PageSwiper>();
@@ -74,7 +75,8 @@ struct ListsTest : GameTest {
         for (engine::Transform* page : ui->hairViewPortTransform->transform()->children()) {
             pages.emplace_back();
             for (engine::Transform* tile : page->children())
-                if (auto* t = tile->gameObject()->GetComponent<ShopSystemUIItem>()) pages.back().push_back(t->shopItem->itemName);
+                if (auto* t = tile->gameObject()->GetComponent<ShopSystemUIItem>())
+                    pages.back().push_back(t->shopItem->itemName);
         }
         return pages;
     }
@@ -117,8 +119,8 @@ TEST_F(ListsTest, TilesGoByPriceAndEqualPricesKeepCatalogueOrder) {
 
 TEST_F(ListsTest, TilesStartWithTheBadgeOfTheirItemsState) {
     // One item in each state.
-    std::vector<ShopItem> items{Item("Worn", Type::Hair, 0), Item("Owned", Type::Hair, 10), Item("ForSale", Type::Hair, 20),
-                                Item("Video", Type::Hair, 30, Usage::Rewarding),
+    std::vector<ShopItem> items{Item("Worn", Type::Hair, 0), Item("Owned", Type::Hair, 10),
+                                Item("ForSale", Type::Hair, 20), Item("Video", Type::Hair, 30, Usage::Rewarding),
                                 Item("Locked", Type::Hair, 40, Usage::Unlockable)};
     items[0].isBought = items[0].isSelected = true;
     items[1].isBought = true;

@@ -17,8 +17,11 @@ TEST_F(ShopScreenTest, TheShopButtonIsIntroducedAtTheFirstStartWith150) {
         bool shown;
         bool storedAfter;
     };
-    const Case table[] = {{149, false, false, false}, {150, false, true, true}, {151, false, true, true},
-                          {0, true, true, true},      {149, true, true, true}};
+    const Case table[] = {{149, false, false, false},
+                          {150, false, true, true},
+                          {151, false, true, true},
+                          {0, true, true, true},
+                          {149, true, true, true}};
     for (const Case& c : table) {
         ResetRunState();
         engine::World fresh;
