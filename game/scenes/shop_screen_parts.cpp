@@ -69,7 +69,10 @@ engine::Prefab ShopTileTemplate() {
         // A plain disc of the item's colour on a pink rim until the item has an icon.
         GameObject* rim = ui::Element(o->transform(), "IconRim", {0.5f, 1}, {0, -16}, {148, 148});
         Image(rim, engine::UIArt::Circle(), engine::UIArt::kLightPink)->raycastTarget = false;
-        GameObject* icon = ui::Element(o->transform(), "Icon", {0.5f, 1}, {0, -24}, {132, 132});
+        tile->swatchRim = rim;
+        // Centred on the rim, at the swatch's size or the larger icon's.
+        GameObject* icon = ui::Element(o->transform(), "Icon", {0.5f, 1}, {0, -90}, {132, 132});
+        icon->GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.5f};
         tile->itemIcon = Image(icon, engine::UIArt::Circle(), engine::Color::white());
         tile->itemIcon->raycastTarget = false;
         tile->swatch = engine::UIArt::Circle();
@@ -81,8 +84,8 @@ engine::Prefab ShopTileTemplate() {
         GameObject* badge = ui::Element(o->transform(), "Badge", {1, 1}, {8, 8}, {84, 84});
         tile->usageTypeImage = Image(badge, nullptr, engine::Color::white());
         tile->usageTypeImage->raycastTarget = false;
-        // The price: a pink pill with a diamond, over the icon's foot.
-        GameObject* pill = ui::Element(o->transform(), "PriceBadge", {0.5f, 1}, {0, -128}, {150, 46});
+        // The price: a pink pill with a diamond in the corner facing the badge's.
+        GameObject* pill = ui::Element(o->transform(), "PriceBadge", {0, 1}, {-6, 6}, {150, 46});
         Image(pill, engine::UIArt::Bar(), kPink)->type = engine::UIImage::Type::Sliced;
         pill->GetComponent<engine::UIImage>()->raycastTarget = false;
         GameObject* gem = ui::Element(pill->transform(), "PriceGem", {0, 0.5f}, {6, 0}, {36, 36});
@@ -132,7 +135,7 @@ ShopObject* BuildShopStage(GameObject*& sparkle) {
     // camera while the shop is open, framing the bride in the upper half,
     // over the lists.
     GameObject* cam = scene_parts::Child(shop_names::kStageCamera, stage, {0, 1.3f, -7.4f});
-    cam->transform()->LookAt(kStageAt + Vector3{0, 0.2f, 0});
+    cam->transform()->LookAt(kStageAt + Vector3{0, 0.28f, 0});
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->fieldOfView = 34;
     camera->farClipPlane = 40;

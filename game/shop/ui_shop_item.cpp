@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "game/shop/shop_icons.h"
 #include "game/shop/shop_item.h"
 #include "game/shop/ui_shop_system.h"
 #include "platform/core/debug.h"
 #include "platform/render/material.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 
@@ -37,10 +39,7 @@ void ShopSystemUIItem::Activate() {
         engine::Debug::Log("ShopSystemUIItem: a tile without its item or its screen");
         return;
     }
-    if (itemIcon) {
-        itemIcon->SetSprite(shopItem->itemIcon ? shopItem->itemIcon : swatch);
-        itemIcon->color = shopItem->itemIcon ? engine::Color::white() : Swatch(*shopItem);
-    }
+    ShowIcon(shopItem->itemIcon);
     if (nameText) nameText->SetText(shopItem->itemName);
     if (button) button->onClick.AddListener([this] { Select(); });
 
@@ -100,6 +99,18 @@ void ShopSystemUIItem::RewardedItemSelect() {
     if (uIShopSystem->selectButton) uIShopSystem->selectButton->SetActive(false);
     if (uIShopSystem->claimButton) uIShopSystem->claimButton->SetActive(true);
     uIShopSystem->Report("preview", shopItem->itemName);
+}
+
+void ShopSystemUIItem::ShowIcon(const engine::SpritePtr& icon) {
+    if (!itemIcon) return;
+    itemIcon->SetSprite(icon ? icon : swatch);
+    itemIcon->color = icon ? engine::Color::white() : Swatch(*shopItem);
+    if (swatchRim) swatchRim->SetActive(!icon);
+    if (auto* rt = itemIcon->rectTransform()) rt->sizeDelta = icon ? iconSize : swatchSize;
+}
+
+void ShopSystemUIItem::RefreshIcon() {
+    if (shopItem) ShowIcon(ShopIcons::IconFor(*shopItem));
 }
 
 void ShopSystemUIItem::SetBgColor() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/color.h"
+#include "platform/core/vector.h"
 #include "platform/scene/behaviour.h"
 #include "platform/ui/sprite.h"
 
@@ -32,8 +33,11 @@ public:
     engine::Text* priceText = nullptr;
     engine::Text* nameText = nullptr;
     engine::Button* button = nullptr;
-    // The picture an item without an icon shows, in the colour it gives the bride.
+    // The picture an item without an icon shows, in the colour it gives the
+    // bride, on its rim (hidden once the item has its icon).
     engine::SpritePtr swatch;
+    engine::GameObject* swatchRim = nullptr;
+    engine::Vector2 swatchSize{132, 132}, iconSize{156, 156};
 
     void Activate();  // once, when the screen lays the tile into its list
     void Select();    // the tile's tap
@@ -49,6 +53,12 @@ public:
     void HideBadge();
     // The price badge shows while the item is for diamonds and not yet owned.
     void RefreshPrice();
+    // Shows the item's icon, drawing it now if it has none yet (the screen
+    // asks when the tile's tab opens); the swatch while none can be drawn.
+    void RefreshIcon();
+
+private:
+    void ShowIcon(const engine::SpritePtr& icon);
 };
 
 // The stable object name of an item's tile, by which scripts press it.

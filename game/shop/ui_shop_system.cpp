@@ -152,6 +152,9 @@ void UIShopSystem::SelectTab(int id) {
     if (id >= 0 && id < 3) {
         type = kTabs[id];
         if (PageSwiper* list = List(type)) list->ResetLocation();
+        // The pictures are drawn when their tab is first seen, not all at the level's start.
+        for (ShopSystemUIItem* tile : shopItemList)
+            if (tile->shopItem && tile->shopItem->type == type) tile->RefreshIcon();
     }
     // The action buttons belong to the tab they were offered on: a buy
     // button left from another tab would buy whatever this tab previews.

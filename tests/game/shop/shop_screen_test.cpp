@@ -151,10 +151,14 @@ TEST_P(ShopClaimTest, AClaimIsGrantedOnlyByAVideoThatPaysOut) {
     EXPECT_EQ(mini->isBought, c.granted);
     EXPECT_EQ(mini->usageType, c.granted ? Usage::Normal : Usage::Rewarding);
     EXPECT_EQ(shop()->currentWeddingDress == mini, c.granted);
-    if (c.granted) EXPECT_TRUE(StoredAs("Tulle Mini", true, true));
+    if (c.granted) {
+        EXPECT_TRUE(StoredAs("Tulle Mini", true, true));
+    }
     auto rv = Events("item_rv");
     ASSERT_EQ(rv.size(), c.granted ? 1u : 0u);
-    if (c.granted) EXPECT_EQ(rv[0].Find("params")->Find("dress")->stringValue(), "Tulle Mini");
+    if (c.granted) {
+        EXPECT_EQ(rv[0].Find("params")->Find("dress")->stringValue(), "Tulle Mini");
+    }
     EXPECT_EQ(Shown(shop_names::kClaimButton), !c.granted);
     EXPECT_EQ(Wallet(), 0);
 }
