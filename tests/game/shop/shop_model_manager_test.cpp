@@ -120,7 +120,7 @@ TEST_F(DressingTest, AnotherDressHidesTheOneShownBefore) {
 
 TEST_F(DressingTest, SettingTheSameHairTwiceLeavesOneFreshCopy) {
     Build();
-    ShopItem* bob = shop->FindByName("Raven Bob");
+    ShopItem* bob = shop->FindByName("Auburn Bob");
     manager->SetHair(bob->hairTemplate, bob->hairMaterial);
     engine::GameObject* first = manager->currentHairObject;
     manager->SetHair(bob->hairTemplate, bob->hairMaterial);
