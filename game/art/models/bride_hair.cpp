@@ -37,6 +37,15 @@ MeshData Fringe(Vector3 c, Vector3 r) {
     return m;
 }
 
+// A tail of hair through four points: full near its root, tapering to a tip.
+MeshData Tail(Vector3 a, Vector3 b, Vector3 d, Vector3 e, float unit) {
+    MeshData m;
+    m.Append(MakeLimb(a, b, 0.38f * unit, 0.4f * unit, 10, 6));
+    m.Append(MakeLimb(b, d, 0.4f * unit, 0.3f * unit, 10, 6));
+    m.Append(MakeLimb(d, e, 0.3f * unit, 0.08f * unit, 10, 6));
+    return m;
+}
+
 MeshData FlowerClip(Vector3 at, float size) {
     MeshData m;
     for (int i = 0; i < 5; ++i) {
@@ -83,11 +92,8 @@ MeshData MakeHair(const PersonFrame& f, HairStyle style) {
         case HairStyle::Ponytail: {
             hair.Append(Cap(capRadii, 12, 40), c + Vector3{0, 0.01f, -0.005f});
             hair.Append(Fringe(c, r));
-            Vector3 a = at(0, 0.45f, -1.05f), b = at(0, -0.15f, -1.55f), d = at(0, -1.1f, -1.45f),
-                    e = at(0, -1.9f, -1.25f);
-            hair.Append(MakeLimb(a, b, 0.38f * r.x, 0.4f * r.x, 10, 6));
-            hair.Append(MakeLimb(b, d, 0.4f * r.x, 0.3f * r.x, 10, 6));
-            hair.Append(MakeLimb(d, e, 0.3f * r.x, 0.08f * r.x, 10, 6));
+            hair.Append(
+                Tail(at(0, 0.45f, -1.05f), at(0, -0.15f, -1.55f), at(0, -1.1f, -1.45f), at(0, -1.9f, -1.25f), r.x));
             accent.Append(MakeTorus(0.3f * r.x, 0.1f * r.x, 12, 5), at(0, 0.4f, -1.02f), Quaternion::Euler(60, 0, 0));
             break;
         }
@@ -140,12 +146,9 @@ MeshData MakeHair(const PersonFrame& f, HairStyle style) {
             hair.Append(Fringe(c, r));
             // Gathered low behind the right ear and brought over the shoulder
             // onto the front.
-            Vector3 a = at(0.85f, -0.15f, -0.45f), b = at(1.25f, -0.7f, 0.05f), d = at(1.2f, -1.45f, 0.55f),
-                    e = at(1.05f, -2.1f, 0.75f);
-            hair.Append(MakeLimb(a, b, 0.34f * r.x, 0.38f * r.x, 10, 6));
-            hair.Append(MakeLimb(b, d, 0.38f * r.x, 0.3f * r.x, 10, 6));
-            hair.Append(MakeLimb(d, e, 0.3f * r.x, 0.08f * r.x, 10, 6));
-            accent.Append(MakeTorus(0.3f * r.x, 0.1f * r.x, 12, 5), a, Quaternion::Euler(35, 0, 50));
+            const Vector3 root = at(0.85f, -0.15f, -0.45f);
+            hair.Append(Tail(root, at(1.25f, -0.7f, 0.05f), at(1.2f, -1.45f, 0.55f), at(1.05f, -2.1f, 0.75f), r.x));
+            accent.Append(MakeTorus(0.3f * r.x, 0.1f * r.x, 12, 5), root, Quaternion::Euler(35, 0, 50));
             break;
         }
         case HairStyle::CurlyBob: {
