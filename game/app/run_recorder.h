@@ -43,8 +43,11 @@ private:
         std::vector<LevelResult> results;
         std::vector<Videos> videos;  // one per result
         engine::JsonValue timeline = engine::JsonValue::Array();
+        engine::JsonValue shopActions = engine::JsonValue::Array();
     };
     void Listen();
+    void ListenToTheShop();
+    engine::JsonValue Shop() const;
     void Note(const std::string& what, const std::string& name);
     void WatchScene();
 

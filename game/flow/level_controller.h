@@ -107,8 +107,9 @@ public:
     std::optional<engine::ReviewInfo> m_ReviewInfo;
     static constexpr int kReviewLevel = 6;
     static constexpr float kReviewDelay = 0.5f;
-    // How the shop screen's claim is paid: set by the scene that holds the
-    // shop screen; until then a paid shop video says once that nobody took it.
+    // How the shop screen's claim is paid when set (a test's stand-in);
+    // otherwise the first UIShopSystem in the scene takes it, and a scene
+    // without one says so once.
     std::function<void()> shopClaimVideoSuccess;
 
     void Awake() override;

@@ -10,6 +10,7 @@
 #include "game/persistence/data_manager.h"
 #include "game/persistence/stored_keys.h"
 #include "game/shop/gradual_unlock_system.h"
+#include "game/shop/ui_shop_system.h"
 #include "platform/core/debug.h"
 #include "platform/core/saturating.h"
 #include "platform/scene/world.h"
@@ -153,6 +154,10 @@ void LevelController::UnlockItem() {
 void LevelController::GrantRewardedItem() {
     if (shopClaimVideoSuccess) {
         shopClaimVideoSuccess();
+        return;
+    }
+    if (auto* shop = engine::FindObjectOfType<UIShopSystem>()) {
+        shop->ClaimVideoSuccess();
         return;
     }
     SayOnce("Rewarded video: no UIShopSystem in the scene takes the shop item's reward");

@@ -11,6 +11,7 @@
 #include "game/shop/gradual_unlock_system.h"
 #include "game/shop/shop_content.h"
 #include "game/shop/shop_system.h"
+#include "game/shop/ui_shop_system.h"
 #include "platform/audio/audio_source.h"
 #include "platform/sdk/advertising.h"
 #include "platform/sdk/rewarded_video_request.h"
@@ -320,6 +321,8 @@ TEST_F(RewardedVideoTest, TheRequestsCarryTheirPlacementsAndTheLevel) {
 
 TEST_F(RewardedVideoTest, AShopItemVideoWithNoShopScreenSaysSoOnce) {
     Enter(3, AdMode::Fill);
+    for (auto* shop : world.FindObjectsOfType<UIShopSystem>()) engine::Destroy(shop->gameObject());
+    Frames(1);
     for (int k = 0; k < 2; ++k) {
         lc()->RewardedItemAd();
         Seconds(1);
