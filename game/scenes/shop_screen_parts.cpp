@@ -149,5 +149,4 @@ ShopObject* BuildShopStage(GameObject*& sparkle) {
     return shop;
 }
 
-
 }  // namespace game
