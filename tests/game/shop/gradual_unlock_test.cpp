@@ -3,21 +3,12 @@
 #include "game/shop/gradual_unlock_system.h"
 #include "game/shop/unlocked_item_panel.h"
 #include "platform/ui/ui_image.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/persistence/save_fixture.h"
 
 using namespace game;
 using namespace game::testing;
 
 namespace {
-
-UnlockedItem Entry(const char* name, int start, int end) {
-    UnlockedItem u;
-    u.itemName = name;
-    u.startLevel = start;
-    u.endLevel = end;
-    u.SetParamater();
-    return u;
-}
 
 struct GradualUnlockTest : GameTest {
     GradualUnlockSystem* unlocks = nullptr;
@@ -49,7 +40,7 @@ struct GradualUnlockTest : GameTest {
 };
 
 TEST_F(GradualUnlockTest, AWindowOfThreeLevelsUnlocksOnItsLastLevel) {
-    unlocks->unlockedSystemData.unlockedItems = {Entry("Tiara", 3, 5)};
+    unlocks->unlockedSystemData.unlockedItems = {Unlock("Tiara", 3, 5)};
     UnlockedItem& tiara = unlocks->unlockedSystemData.unlockedItems[0];
     struct Step {
         int level;
@@ -75,20 +66,20 @@ TEST_F(GradualUnlockTest, ACountAtOrPastTheStepsNeededUnlocks) {
         float storedCount;
     };
     for (Case c : {Case{3}, Case{6}}) {
-        unlocks->unlockedSystemData.unlockedItems = {Entry("Tiara", 3, 5)};
+        unlocks->unlockedSystemData.unlockedItems = {Unlock("Tiara", 3, 5)};
         UnlockedItem& tiara = unlocks->unlockedSystemData.unlockedItems[0];
         tiara.currentIterationCount = c.storedCount;
         Complete(4);
         EXPECT_TRUE(tiara.unlocked) << c.storedCount;
         EXPECT_EQ(tiara.percentage, 100.0f) << "never past full";
     }
-    unlocks->unlockedSystemData.unlockedItems = {Entry("Gloves", 7, 7)};
+    unlocks->unlockedSystemData.unlockedItems = {Unlock("Gloves", 7, 7)};
     Complete(7);
     EXPECT_TRUE(unlocks->unlockedSystemData.unlockedItems[0].unlocked) << "a one-level window at once";
 }
 
 TEST_F(GradualUnlockTest, TheFirstOpenEntryOfOverlappingWindowsTakesEveryStep) {
-    unlocks->unlockedSystemData.unlockedItems = {Entry("Tiara", 2, 3), Entry("Gloves", 2, 6)};
+    unlocks->unlockedSystemData.unlockedItems = {Unlock("Tiara", 2, 3), Unlock("Gloves", 2, 6)};
     auto& items = unlocks->unlockedSystemData.unlockedItems;
     Complete(2);
     Complete(3);
@@ -100,7 +91,7 @@ TEST_F(GradualUnlockTest, TheFirstOpenEntryOfOverlappingWindowsTakesEveryStep) {
 }
 
 TEST_F(GradualUnlockTest, ALevelNoWindowHoldsChangesAndSavesNothing) {
-    unlocks->unlockedSystemData.unlockedItems = {Entry("Tiara", 3, 5)};
+    unlocks->unlockedSystemData.unlockedItems = {Unlock("Tiara", 3, 5)};
     unlocks->prevItem = "Earlier";
     Complete(2);
     Frames(60);
@@ -110,7 +101,7 @@ TEST_F(GradualUnlockTest, ALevelNoWindowHoldsChangesAndSavesNothing) {
 }
 
 TEST_F(GradualUnlockTest, ThePictureFillsToTheProgressThenThePanelComes) {
-    unlocks->unlockedSystemData.unlockedItems = {Entry("Tiara", 3, 4)};
+    unlocks->unlockedSystemData.unlockedItems = {Unlock("Tiara", 3, 4)};
     unlocks->unlockedSystemData.unlockedItems[0].currentIterationCount = 1;
     unlocks->unlockedSystemData.unlockedItems[0].percentage = 50;
     unlocks->CheckLevel(4, displays);
@@ -140,7 +131,7 @@ TEST_F(GradualUnlockTest, ThePictureFillsToTheProgressThenThePanelComes) {
 }
 
 TEST_F(GradualUnlockTest, AFillLeftWhenTheSceneGoesTouchesNothing) {
-    unlocks->unlockedSystemData.unlockedItems = {Entry("Tiara", 3, 3)};
+    unlocks->unlockedSystemData.unlockedItems = {Unlock("Tiara", 3, 3)};
     Complete(3);
     unlocks->ReleaseScene();
     Seconds(3);
