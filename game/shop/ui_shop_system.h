@@ -119,6 +119,7 @@ private:
     // Shows the action that fits the open tab's previewed tile, if any.
     void ShowActionFor(ShopItem::Type t);
     void Equip(ShopItem::Type t, ShopSystemUIItem* tile);
+    void Wear(ShopItem::Type t, ShopSystemUIItem* tile);
 
     ShopItem* claiming_ = nullptr;  // the item whose video is on, or was last asked for
 };
