@@ -73,6 +73,14 @@ ShopSystemUIItem*& UIShopSystem::EquippedTile(Type t) {
     return t == Type::SkinTone ? defaultSkinTone : t == Type::WeddingDress ? defaultWeddingDress : defaultHair;
 }
 
+void UIShopSystem::Preview(ShopSystemUIItem* tile) {
+    if (!tile || !tile->shopItem) return;
+    ShopSystemUIItem*& previewed = Previewed(tile->shopItem->type);
+    if (previewed && previewed->previewFrame) previewed->previewFrame->SetActive(false);
+    previewed = tile;
+    if (tile->previewFrame) tile->previewFrame->SetActive(true);
+}
+
 PageSwiper* UIShopSystem::List(Type t) const {
     return t == Type::SkinTone       ? skinToneViewPortTransform
            : t == Type::WeddingDress ? dressViewPortTransform
@@ -343,6 +351,8 @@ void UIShopSystem::ResetItem() {
             if (t == Type::Hair) modelManager->SetHair(item->hairTemplate, item->hairMaterial);
         }
     }
+    for (ShopSystemUIItem* tile : {selectedSkinTone, selectedWeddingDress, selectedHair})
+        if (tile && tile->previewFrame) tile->previewFrame->SetActive(false);
     selectedSkinTone = selectedWeddingDress = selectedHair = nullptr;
     isSuccess = false;
     // The bride runs without her dress until she picks one up.

@@ -100,6 +100,8 @@ public:
     void SetDefaultColorAll(ShopItem::Type t);
 
     ShopSystemUIItem*& Previewed(ShopItem::Type t);
+    // Makes the tile the previewed one of its kind; its frame moves with it.
+    void Preview(ShopSystemUIItem* tile);
     ShopSystemUIItem*& EquippedTile(ShopItem::Type t);
     PageSwiper* List(ShopItem::Type t) const;
     ShopSystem* catalogue() const;
