@@ -63,6 +63,7 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     scene.items = BuildLevelItems(file, scene.world);
     BuildLevelOutfits(scene.screen, scene.runners.player, scene.rivals.rivals);
     BuildBouquetLane(file);
+    scene.onboarding = BuildLevelOnboarding(file.onboarding, scene.screen);
     // Last, once every part of the screen exists.
     StackScreenLayers(scene.screen);
     // The standings' reward row shows what the reward display computed.

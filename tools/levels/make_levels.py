@@ -17,6 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from compose import S, E, G, R, C, P, compose, long_shortcuts  # noqa: E402
+import onboarding  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -38,19 +39,8 @@ RECIPES = {
           diamonds=[(0.05, 0.2, 0)]),
         S(34, diamonds=[(0.1, 0.9, 0)]),
     ], "levelStart": FIRST_INSTRUCTION},
-    # The first turn and the first hop: the jump hint shows at the first edge.
-    2: {"steps": [
-        S(24, diamonds=[(0.3, 0.9, 0)]),
-        S(26, obstacles=[(0.5, "ObstacleStack", 0.9)], items=[(0.2, "veil", 0)], diamonds=[(0.6, 0.95, -1.4)]),
-        E(), G(3),
-        S(26, obstacles=[(0.3, "Shredder", -0.9), (0.8, "ObstacleStack", 0.9)], items=[(0.55, "dress", 0)]),
-        C(90),
-        S(24, obstacles=[(0.5, "ObstacleStack", 0)], items=[(0.2, "bouquet", 1.2)], diamonds=[(0.65, 0.95, 0)]),
-        C(-90),
-        S(30, obstacles=[(0.4, "MotherInLaw", 0)], items=[(0.1, "flowers", 0), (0.75, "heels", 0)],
-          diamonds=[(0.05, 0.25, 1.4)]),
-        S(20, diamonds=[(0.1, 0.9, 0)]),
-    ], "triggers": [("JumpHint", 48, 2)]},
+    # The first turn and the first hop, and the shortcut the scripted brides show (onboarding.py).
+    2: onboarding.shortcut_level(),
     # Ramps: up onto a high bridge and off a kicker.
     3: {"steps": [
         S(20, diamonds=[(0.3, 0.9, 0)]),
@@ -229,6 +219,7 @@ def main():
         # Rivals only take shortcuts from level 10 on, and scene 9 is the first scene played that late.
         for i, j, gain in long_shortcuts(level) if n >= 9 else []:
             print("level %d: a rival could fly from waypoint %d to %d and skip %.0f m" % (n, i, j, gain))
+        level.update(onboarding.members(n, recipe, level))
         write(n, level)
     write(28, compose(28, BONUS))
 
