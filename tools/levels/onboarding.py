@@ -1,22 +1,24 @@
 """The onboarding of the early levels: the shortcut demonstration of level 2
-and the hint over the first veil of level 1, placed along the track their recipes lay.
+and the hint over the first veil of level 1, placed along the track their
+recipes lay.
 
-Level 2's track turns right round a pool and back; straight on, a hop over
-three metres of water reaches the far corner and skips the way round. When
-the player's bride reaches the trigger before the first corner, two scripted
-brides run on ahead: the game almost stops while the jump tutorial shows,
-then they run straight on and hop the water (they start turned 30 degrees to
-the right and turn left at 20 degrees a second, so over their three seconds
-they sweep through straight ahead)."""
+Level 2's track turns right round a pool and comes back further left; from
+the first corner, three metres of water ahead and a little to the left lie
+the far corner, so a bride who steers a little left and hops skips the way
+round (one who is never steered misses it and falls). When the player's
+bride reaches the trigger before the first corner, two scripted brides run
+on ahead: the game almost stops while the jump tutorial shows, then they
+hop the water onto the far corner (they start turned 10 degrees to the
+right and turn left at 20 degrees a second)."""
 
 from compose import S, E, G, C, lay
 
-SHORTCUT_TUTORIAL = "Shortcut! Don't turn: run straight on and jump the water!"
+SHORTCUT_TUTORIAL = "Shortcut! Steer a little left and jump the water!"
 COPTER_HINT = "Grab the veil for a burst of speed!"
 
 # The scripted brides: a little ahead of the trigger, turned right, and a
 # touch quicker than the player's bride so they pull away.
-BRIDE_SPEED, BRIDE_GRAVITY, BRIDE_TURN = 9.0, 8.0, 30.0
+BRIDE_SPEED, BRIDE_GRAVITY, BRIDE_TURN = 9.0, 8.0, 10.0
 TRIGGER_BEFORE, BRIDES_BEFORE = 8.0, 4.5  # metres before the first corner's deck
 
 
@@ -28,8 +30,10 @@ def shortcut_level():
         E(), G(3),
         S(26, obstacles=[(0.3, "Shredder", -0.9)], items=[(0.55, "dress", 0)]),
         S(16),
-        # Round the pool: its far corner is three metres of water straight ahead of the first.
-        C(90), S(10, diamonds=[(0.1, 0.9, 0)]), C(-90), S(3), C(-90), S(10, items=[(0.5, "bouquet", 0)]), C(90),
+        # Round the pool: its far corner (a wide one, room to turn) lies three
+        # metres of water ahead of the first, and further left.
+        C(90), S(10, diamonds=[(0.1, 0.9, 0)]), C(-90), S(4), C(-90), S(16, items=[(0.5, "bouquet", 0)]),
+        C(90, 11),
         S(30, obstacles=[(0.4, "MotherInLaw", 0)], items=[(0.1, "flowers", 0), (0.75, "heels", 0)],
           diamonds=[(0.05, 0.25, 1.4)]),
         S(20, diamonds=[(0.1, 0.9, 0)]),
@@ -48,7 +52,7 @@ def shortcut_member(recipe):
     track, corner = _first_corner(recipe["steps"])
     heading = track.heading_at(corner - 1)
     brides = []
-    for ahead, lateral in ((0.0, -2.2), (-1.5, -1.0)):
+    for ahead, lateral in ((0.0, -0.6), (-1.5, -2.0)):
         brides.append({"position": track.at(corner - BRIDES_BEFORE + ahead, lateral),
                        "rotationY": round((heading + BRIDE_TURN) % 360, 2),
                        "speed": BRIDE_SPEED, "gravity": BRIDE_GRAVITY})
