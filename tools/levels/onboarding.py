@@ -29,7 +29,7 @@ def shortcut_level():
         S(26, obstacles=[(0.5, "ObstacleStack", 0.9)], items=[(0.2, "veil", 0)], diamonds=[(0.6, 0.95, -1.4)]),
         E(), G(3),
         S(26, obstacles=[(0.3, "Shredder", -0.9)], items=[(0.55, "dress", 0)]),
-        S(16),
+        S(8),
         # Round the pool: its far corner (a wide one, room to turn) lies three
         # metres of water ahead of the first, and further left.
         C(90), S(10, diamonds=[(0.1, 0.9, 0)]), C(-90), S(4), C(-90), S(16, items=[(0.5, "bouquet", 0)]),
