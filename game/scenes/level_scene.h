@@ -12,6 +12,7 @@
 #include "game/scenes/level_screen.h"
 #include "game/scenes/level_world.h"
 #include "game/scenes/race_screen.h"
+#include "game/scenes/shop_screen.h"
 #include "game/scenes/wallet_screen.h"
 
 namespace game {
@@ -29,6 +30,7 @@ struct LevelScene {
     LevelDiamondObjects diamonds;
     LevelItems items;
     LevelOnboardingObjects onboarding;
+    ShopScreen shop;
 };
 
 // Inside the current build scope (a scene build, or a test's own scope).
