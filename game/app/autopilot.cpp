@@ -1,6 +1,7 @@
 #include "game/app/autopilot.h"
 
 #include "game/app/ui_press.h"
+#include "game/finale/speed_meter.h"
 #include "game/flow/level_controller.h"
 #include "game/pickups/pickable_object.h"
 #include "game/runners/controller_player.h"
@@ -107,6 +108,20 @@ void Autopilot::Steer() {
     input_.PointerMove(kSteeringFinger, steerAt_);
 }
 
+bool Autopilot::AimThrow(double now) {
+    SpeedMeter* meter = world_.FindObjectOfType<SpeedMeter>();
+    if (!meter || !meter->activate || !meter->ibre) return false;
+    // The needle stands now where the next frame's tap reads it: the meter
+    // scores the tap before the needle's animation moves on.
+    if (SpeedMeter::Score(meter->ibre->transform()->rotation().z) < kGoodThrow) return true;
+    engine::Vector2 middle{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
+    input_.PointerDown(kFinger, middle);
+    lastPosition_ = middle;
+    fingerDown_ = true;
+    lastTapAt_ = now;
+    return true;
+}
+
 void Autopilot::AfterFrame() {
     double now = engine::Time::realtimeAsDouble();
     if (fingerDown_) {
@@ -132,6 +147,7 @@ void Autopilot::AfterFrame() {
     // (it may be typing a name before the start), then the bot takes over.
     if (!input_.scriptFinished()) return;
     if (now - lastTapAt_ < kPauseBetweenTaps) return;
+    if (AimThrow(now)) return;
     TapFirst(ButtonsInOrder(), now);
 }
 

@@ -2,7 +2,8 @@
 // the buttons it sees (OK on an instruction, next after a win, retry after a
 // loss, then the start button) at their place on the screen, and during the
 // race keeps a finger on the screen, dragging it to steer the bride toward
-// the next point ahead along the track.
+// the next point ahead along the track. At a bouquet throw it taps the
+// speed meter when the needle stands near the middle.
 #pragma once
 
 #include <string>
@@ -31,6 +32,8 @@ public:
 
     // Buttons that may come up during the race; the bot lifts its steering finger for them.
     static const std::vector<std::string>& RaceButtons();
+    // The bouquet throw's meter: the bot waits for the needle to reach a score this good.
+    static constexpr int kGoodThrow = 9;
 
 private:
     bool Racing() const;
@@ -38,6 +41,8 @@ private:
     void Steer();
     void ReadLures();
     void LiftSteeringFinger();
+    // The speed meter is up: taps once its needle stands at a good score. False without a meter.
+    bool AimThrow(double now);
 
     engine::World& world_;
     engine::InputModule& input_;

@@ -26,6 +26,7 @@ inline constexpr const char* kThrow = "Throw";
 inline constexpr const char* kAttack = "Attack";
 inline constexpr const char* kAction = "Action";  // obstacles
 inline constexpr const char* kClose = "Close";    // pickups and the wing pickup
+inline constexpr const char* kCatch = "Catch";    // the bouquet catcher
 // Integers.
 inline constexpr const char* kStanding = "standing";  // the standings panel: the place shown, 1 to 4
 
