@@ -80,6 +80,7 @@ ControllerPlayer* BuildPlayer(const LevelFile& file) {
     }
     GameObject* bride = engine::SpawnModel(BrideModel(), seat->transform());
     auto* animator = bride->AddComponent<engine::Animator>(engine::AnimatorControllers::Bride());
+    animator->rootMotionTarget = runner->transform();  // her walk to the throw carries the runner
     DressFromShop(bride);
 
     auto* player = runner->AddComponent<ControllerPlayer>();

@@ -8,11 +8,13 @@
 #include "game/flow/rewarding_system.h"
 #include "game/flow/standings.h"
 #include "game/flow/trigger_events.h"
+#include "game/runners/controller_ai.h"
 #include "game/runners/controller_player.h"
 #include "game/scenes/celebration_screen.h"
 #include "game/scenes/level_bouquet_lane.h"
 #include "game/scenes/level_outfits.h"
 #include "game/scenes/level_runners.h"
+#include "game/scenes/runner_bumpers.h"
 #include "game/scenes/services_prefab.h"
 #include "platform/core/debug.h"
 #include "platform/scene/world.h"
@@ -57,6 +59,8 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     // The progress bar measures the player's bride: without her its markers never move.
     if (scene.race.rankingBar) scene.race.rankingBar->player = scene.runners.player;
     scene.rivals = BuildLevelRivals(file, scene.world, scene.runners.player, scene.screen.levelController);
+    if (scene.runners.player) AddBumpers(scene.runners.player, scene.runners.player->flyParticle);
+    for (ControllerAI* rival : scene.rivals.rivals) AddBumpers(rival, rival->flyParticle);
     scene.wallet = BuildWalletScreen(scene.screen, file.diamonds.links);
     BuildCelebration(scene.screen, scene.wallet, scene.runners.player);
     scene.diamonds = BuildLevelDiamonds(file, scene.world);
