@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/art/particles/particle_presets.h"
 #include "game/camera/player_camera_target.h"
 #include "game/camera/simple_follow_cam.h"
 #include "game/common/level_context.h"
@@ -72,6 +73,10 @@ void ThrowBouqet::AddForce() {
     t->SetParent(tapTimingThrowControl->transform(), true);
     t->SetEulerAngles(Vector3::zero());
     rb->isKinematic = false;
+    // Bigger, and trailing sparkles, so the flight reads from the camera far behind it.
+    t->localScale = t->localScale * kFlightScale;
+    engine::GameObject* trail = engine::World::Current().CreateObject("BouquetTrail", t);
+    AddParticles(trail, ParticlePreset::Sparkles)->loop = true;
     Vector3 v = CalcBallisticVelocityVector(t->position(), point->position(), kLaunchAngle);
     rb->AddForce(v * kForceFactor);
 }

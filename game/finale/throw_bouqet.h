@@ -31,6 +31,7 @@ public:
     static constexpr float kForceFactor = 50;   // a continuous force over one 0.02 s step on a mass of 1
     static constexpr int kLayer = 11;           // the thrown bouquet's physics layer
     static constexpr float kRadius = 0.15f, kHeight = 0.55f;
+    static constexpr float kFlightScale = 2;  // the bouquet grows as it leaves her hands
 
     // Called once by the speed meter, with its score.
     void Throw(float multiplier);

@@ -193,8 +193,9 @@ ModelData BuildLaneMarker(int score) {
         AppendDigit(m, score, centre + Vector3{0, 0, front}, digitHeight, Color::white());
     } else {
         // Read from the lane's start, the first digit is toward +x.
-        AppendDigit(m, 1, centre + Vector3{0.24f, 0, front}, digitHeight * 0.85f, Color::white());
-        AppendDigit(m, 0, centre + Vector3{-0.2f, 0, front}, digitHeight * 0.85f, Color::white());
+        // A one is drawn at its digit's right edge: set it further out so the pair stays apart.
+        AppendDigit(m, 1, centre + Vector3{0.34f, 0, front}, digitHeight * 0.85f, Color::white());
+        AppendDigit(m, 0, centre + Vector3{-0.16f, 0, front}, digitHeight * 0.85f, Color::white());
     }
     m.Append(MakeCylinder(0.3f, 0.06f, 16, Palette::Pink), {0, 0.03f, 0});
     return Single("LaneMarker", "LaneMarker", std::move(m));
