@@ -165,9 +165,9 @@ void AppendDigit(MeshData& m, int digit, Vector3 at, float h, Color color) {
         float x, y;
         bool across;
     };
-    // Seen from −z the viewer's right is −x: segments b and c sit there.
-    const Bar bars[7] = {{0, half, true},      {-w / 2, half / 2, false}, {-w / 2, -half / 2, false}, {0, -half, true},
-                         {w / 2, -half / 2, false}, {w / 2, half / 2, false}, {0, 0, true}};
+    // Read from the lane's start, looking along +z, the viewer's right is +x: segments b and c sit there.
+    const Bar bars[7] = {{0, half, true},      {w / 2, half / 2, false},  {w / 2, -half / 2, false}, {0, -half, true},
+                         {-w / 2, -half / 2, false}, {-w / 2, half / 2, false}, {0, 0, true}};
     for (int k = 0; k < 7; ++k) {
         if (!(kSegments[digit] >> k & 1)) continue;
         Vector3 size = bars[k].across ? Vector3{w, t, t} : Vector3{t, half + t * 0.5f, t};
@@ -193,9 +193,9 @@ ModelData BuildLaneMarker(int score) {
         AppendDigit(m, score, centre + Vector3{0, 0, front}, digitHeight, Color::white());
     } else {
         // Read from the lane's start, the first digit is toward +x.
-        // A one is drawn at its digit's right edge: set it further out so the pair stays apart.
-        AppendDigit(m, 1, centre + Vector3{0.34f, 0, front}, digitHeight * 0.85f, Color::white());
-        AppendDigit(m, 0, centre + Vector3{-0.16f, 0, front}, digitHeight * 0.85f, Color::white());
+        // A one is drawn at its digit's right edge: set it further left so the pair stays apart.
+        AppendDigit(m, 1, centre + Vector3{-0.34f, 0, front}, digitHeight * 0.85f, Color::white());
+        AppendDigit(m, 0, centre + Vector3{0.16f, 0, front}, digitHeight * 0.85f, Color::white());
     }
     m.Append(MakeCylinder(0.3f, 0.06f, 16, Palette::Pink), {0, 0.03f, 0});
     return Single("LaneMarker", "LaneMarker", std::move(m));
