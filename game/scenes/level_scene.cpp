@@ -14,7 +14,6 @@
 #include "game/scenes/level_bouquet_lane.h"
 #include "game/scenes/level_outfits.h"
 #include "game/scenes/level_runners.h"
-#include "game/scenes/runner_bumpers.h"
 #include "game/scenes/services_prefab.h"
 #include "platform/core/debug.h"
 #include "platform/scene/world.h"
@@ -59,8 +58,6 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     // The progress bar measures the player's bride: without her its markers never move.
     if (scene.race.rankingBar) scene.race.rankingBar->player = scene.runners.player;
     scene.rivals = BuildLevelRivals(file, scene.world, scene.runners.player, scene.screen.levelController);
-    if (scene.runners.player) AddBumpers(scene.runners.player, scene.runners.player->flyParticle);
-    for (ControllerAI* rival : scene.rivals.rivals) AddBumpers(rival, rival->flyParticle);
     scene.wallet = BuildWalletScreen(scene.screen, file.diamonds.links);
     BuildCelebration(scene.screen, scene.wallet, scene.runners.player);
     scene.diamonds = BuildLevelDiamonds(file, scene.world);
