@@ -67,6 +67,7 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     // A wing pick-up shows the wings fever shows.
     for (WingPickUp* wing : scene.items.wingPickUps) wing->wings = fever ? fever->angelWing : nullptr;
     BuildBouquetLane(file);
+    scene.onboarding = BuildLevelOnboarding(file.onboarding, scene.screen);
     // After the bride's dressing, which loads the save files the tiles show.
     scene.shop = BuildShopScreen(scene.screen, scene.wallet, scene.runners.player);
     // Last, once every part of the screen exists.

@@ -6,6 +6,7 @@
 #include "game/scenes/level_diamonds.h"
 #include "game/scenes/level_file.h"
 #include "game/scenes/level_items.h"
+#include "game/scenes/level_onboarding.h"
 #include "game/scenes/level_rivals.h"
 #include "game/scenes/level_runners.h"
 #include "game/scenes/level_screen.h"
@@ -28,6 +29,7 @@ struct LevelScene {
     WalletScreen wallet;
     LevelDiamondObjects diamonds;
     LevelItems items;
+    LevelOnboardingObjects onboarding;
     ShopScreen shop;
 };
 

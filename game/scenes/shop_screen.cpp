@@ -76,7 +76,7 @@ GameObject* TabButton(engine::Transform* parent, const char* name, const char* l
 void BuildTopBar(engine::Transform* root, ShopController* controller, UIShopSystem* shop) {
     ui::BigButton(root, n::kCloseButton, "X", false, {0, 1}, {40, -60}, {140, 140},
                   [controller] { controller->CloseShop(); });
-    engine::Text* title = ui::Label(root, "ShopTitle", "SHOP", 96, kTop, {0, -70}, {600, 130});
+    engine::Text* title = ui::Label(root, "ShopTitle", "SHOP", 96, kTop, {0, -70}, {380, 130});
     title->color = engine::UIArt::kPink;
     title->outlineColor = engine::Color::white();
     GameObject* counter = ui::Element(root, "ShopDiamonds", {1, 1}, {-40, -70}, {300, 110});
@@ -107,7 +107,8 @@ void BuildActions(engine::Transform* root, UIShopSystem* shop) {
     video->AddComponent<engine::UIImage>()->sprite = engine::UIArt::BadgeRewarded();
     shop->claimButton = Hidden(claim->gameObject());
 
-    GameObject* notice = Hidden(ui::Element(root, n::kEnoughGem, kBottom, {0, kPanelHeight + 230}, {820, 120}));
+    // Over the buy button it answers, clear of the top bar even on a squat screen.
+    GameObject* notice = Hidden(ui::Element(root, n::kEnoughGem, kBottom, {0, kPanelHeight + 60}, {820, 120}));
     ui::Panel(notice)->color = engine::UIArt::kPlum;
     ui::Label(notice->transform(), "EnoughGemText", "Not enough diamonds!", 58, kCentre, {0, 4}, {800, 110});
     notice->AddComponent<PopNotice>();

@@ -60,12 +60,20 @@ engine::Prefab ShopTileTemplate() {
     return engine::Prefab("ShopTile", [](engine::Transform* parent) {
         using engine::UIArt::kPink;
         GameObject* o = ui::Element(parent, "Tile", kCentre, {0, 0}, shop_layout::kTileSize);
-        auto* bg = ui::Panel(o);
         auto* tile = o->AddComponent<ShopSystemUIItem>();
+        // A pink ring round the tile whose item the bride shows: a larger
+        // pink panel behind the tile's own.
+        GameObject* frame =
+            ui::Element(o->transform(), "PreviewFrame", kCentre, {0, 0}, shop_layout::kTileSize + Vector2{18, 18});
+        ui::Panel(frame)->color = engine::UIArt::kPink;
+        frame->SetActive(false);
+        tile->previewFrame = frame;
+        auto* bg = ui::Panel(ui::FullScreen(o->transform(), "Background"));
         tile->boughtColor = engine::Color::white();
         tile->noBuyColor = engine::Color::Bytes(255, 226, 236);
         tile->parentImage = bg;
         tile->button = o->AddComponent<engine::Button>();
+        tile->button->targetGraphic = bg;
         // A plain disc of the item's colour on a pink rim until the item has an icon.
         GameObject* rim = ui::Element(o->transform(), "IconRim", {0.5f, 1}, {0, -16}, {148, 148});
         Image(rim, engine::UIArt::Circle(), engine::UIArt::kLightPink)->raycastTarget = false;

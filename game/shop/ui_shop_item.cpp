@@ -33,7 +33,8 @@ engine::Color Swatch(const ShopItem& item) {
 }  // namespace
 
 void ShopSystemUIItem::Activate() {
-    parentImage = GetComponent<engine::UIImage>();
+    // The tile's own background, unless the template named the one to colour.
+    if (!parentImage) parentImage = GetComponent<engine::UIImage>();
     if (!uIShopSystem) uIShopSystem = engine::FindObjectOfType<UIShopSystem>();
     if (!shopItem || !uIShopSystem) {
         engine::Debug::Log("ShopSystemUIItem: a tile without its item or its screen");
@@ -45,7 +46,7 @@ void ShopSystemUIItem::Activate() {
 
     if (shopItem->isSelected) {
         uIShopSystem->EquippedTile(shopItem->type) = this;
-        uIShopSystem->Previewed(shopItem->type) = this;
+        uIShopSystem->Preview(this);
     }
     switch (shopItem->usageType) {
         case Usage::Unlockable:
@@ -85,13 +86,13 @@ void ShopSystemUIItem::NormalItemSelect() {
         uIShopSystem->CheckIsBoughtAndActivateButton(false, std::to_string(shopItem->price));
         uIShopSystem->valueChange = true;
     }
-    uIShopSystem->Previewed(shopItem->type) = this;
+    uIShopSystem->Preview(this);
     uIShopSystem->ViewItem();
     uIShopSystem->Report("preview", shopItem->itemName);
 }
 
 void ShopSystemUIItem::RewardedItemSelect() {
-    uIShopSystem->Previewed(shopItem->type) = this;
+    uIShopSystem->Preview(this);
     uIShopSystem->ViewItem();
     // Claim is the only way to this item: a buy or equip button left from
     // the tile tapped before would act on this one.

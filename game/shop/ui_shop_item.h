@@ -33,6 +33,7 @@ public:
     engine::Text* priceText = nullptr;
     engine::Text* nameText = nullptr;
     engine::Button* button = nullptr;
+    engine::GameObject* previewFrame = nullptr;  // shown while the bride wears this tile's item on the stage
     // The picture an item without an icon shows, in the colour it gives the
     // bride, on its rim (hidden once the item has its icon).
     engine::SpritePtr swatch;

@@ -73,6 +73,14 @@ ShopSystemUIItem*& UIShopSystem::EquippedTile(Type t) {
     return t == Type::SkinTone ? defaultSkinTone : t == Type::WeddingDress ? defaultWeddingDress : defaultHair;
 }
 
+void UIShopSystem::Preview(ShopSystemUIItem* tile) {
+    if (!tile || !tile->shopItem) return;
+    ShopSystemUIItem*& previewed = Previewed(tile->shopItem->type);
+    if (previewed && previewed->previewFrame) previewed->previewFrame->SetActive(false);
+    previewed = tile;
+    if (tile->previewFrame) tile->previewFrame->SetActive(true);
+}
+
 PageSwiper* UIShopSystem::List(Type t) const {
     return t == Type::SkinTone       ? skinToneViewPortTransform
            : t == Type::WeddingDress ? dressViewPortTransform
@@ -212,18 +220,10 @@ void UIShopSystem::BuyItem() {
     }
     engine::Analytics::LogEvent("item_bought", "item_name: ", engine::JsonValue(item->itemName));
     SetShown(enoughGem, false);
-    ShopItem*& current = catalogue()->Current(type);
-    if (current) current->isSelected = false;
     item->isBought = true;
-    item->isSelected = true;
     tile->SetBgColor();
-    tile->ShowBadge(selectedSprite);
     tile->RefreshPrice();
-    current = item;
-    if (ShopSystemUIItem*& equipped = EquippedTile(type); equipped != tile) {
-        if (equipped) equipped->ShowBadge(boughtSprite);
-        equipped = tile;
-    }
+    Wear(type, tile);
     // The item is saved as owned before the diamonds go: a run cut off
     // between the two writes must not leave the player charged for nothing.
     if (level.saveShopFile) level.saveShopFile();
@@ -248,21 +248,28 @@ void UIShopSystem::Equip(Type t, ShopSystemUIItem* tile) {
         SetShown(selectButton, false);
         return;
     }
-    ShopItem*& current = catalogue()->Current(t);
-    if (current) current->isSelected = false;
-    item->isSelected = true;
-    tile->ShowBadge(selectedSprite);
-    current = item;
-    if (ShopSystemUIItem*& equipped = EquippedTile(t); equipped != tile) {
-        if (equipped) equipped->ShowBadge(boughtSprite);
-        equipped = tile;
-    }
+    Wear(t, tile);
     if (defaultHair && defaultHair->shopItem && defaultHair->shopItem->usageType == ShopItem::UsageType::Rewarding)
         defaultHair->shopItem->usageType = ShopItem::UsageType::Normal;
     if (level.saveShopFile) level.saveShopFile();
     HideActionButtons();
     isSuccess = true;
     Report("equip", item->itemName);
+}
+
+// The tile's item becomes the equipped one of its kind: the one it replaces
+// is deselected first, so one item of each kind stays selected, and the
+// badges follow.
+void UIShopSystem::Wear(Type t, ShopSystemUIItem* tile) {
+    ShopItem*& current = catalogue()->Current(t);
+    if (current) current->isSelected = false;
+    tile->shopItem->isSelected = true;
+    tile->ShowBadge(selectedSprite);
+    current = tile->shopItem;
+    if (ShopSystemUIItem*& equipped = EquippedTile(t); equipped != tile) {
+        if (equipped) equipped->ShowBadge(boughtSprite);
+        equipped = tile;
+    }
 }
 
 void UIShopSystem::ClaimItem() {
@@ -344,6 +351,8 @@ void UIShopSystem::ResetItem() {
             if (t == Type::Hair) modelManager->SetHair(item->hairTemplate, item->hairMaterial);
         }
     }
+    for (ShopSystemUIItem* tile : {selectedSkinTone, selectedWeddingDress, selectedHair})
+        if (tile && tile->previewFrame) tile->previewFrame->SetActive(false);
     selectedSkinTone = selectedWeddingDress = selectedHair = nullptr;
     isSuccess = false;
     // The bride runs without her dress until she picks one up.

@@ -100,6 +100,8 @@ public:
     void SetDefaultColorAll(ShopItem::Type t);
 
     ShopSystemUIItem*& Previewed(ShopItem::Type t);
+    // Makes the tile the previewed one of its kind; its frame moves with it.
+    void Preview(ShopSystemUIItem* tile);
     ShopSystemUIItem*& EquippedTile(ShopItem::Type t);
     PageSwiper* List(ShopItem::Type t) const;
     ShopSystem* catalogue() const;
@@ -119,6 +121,7 @@ private:
     // Shows the action that fits the open tab's previewed tile, if any.
     void ShowActionFor(ShopItem::Type t);
     void Equip(ShopItem::Type t, ShopSystemUIItem* tile);
+    void Wear(ShopItem::Type t, ShopSystemUIItem* tile);
 
     ShopItem* claiming_ = nullptr;  // the item whose video is on, or was last asked for
 };

@@ -17,6 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from compose import S, E, G, R, C, P, compose, long_shortcuts  # noqa: E402
+import onboarding  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -234,6 +235,7 @@ def main():
         # alternate rather than turning twice the same way.
         for i, j, gain in long_shortcuts(level):
             print("level %d: a rival could fly from waypoint %d to %d and skip %.0f m" % (n, i, j, gain))
+        level.update(onboarding.members(n, recipe, level))
         write(n, level)
     write(28, compose(28, BONUS))
 

@@ -34,20 +34,12 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 #include "tests/game/level_fixture.h"
+#include "tests/game/shop/shipped_shop_content.h"
 
 namespace game::testing {
 
-inline std::string ShopSourceDir() {
-    const char* env = std::getenv("ALTAR_SOURCE_DIR");
-    return env ? env : ".";
-}
-
 struct ShopScreenTest : GameTest {
-    ShopScreenTest() {
-        auto content = ReadShopContent(ShopSourceDir() + "/content", HairTemplate);
-        EXPECT_TRUE(content) << content.error();
-        if (content) SetShopContent(std::move(content.value()));
-    }
+    ShopScreenTest() { UseShippedShopContent(); }
     ~ShopScreenTest() override {
         if (sdk) world.RemoveModule(sdk.get());
     }

@@ -1,6 +1,7 @@
 // The shop screen in a level scene with the shipped catalogue: the shop
 // button's introduction, opening and closing the stage, buying, equipping
 // and claiming.
+#include "platform/ui/canvas.h"
 #include "tests/game/shop/shop_screen_fixture.h"
 
 using namespace game;
@@ -128,6 +129,45 @@ TEST_F(ShopScreenTest, EquippingAnOwnedItemSavesAndMovesTheBadge) {
     EXPECT_EQ(Tile("Raven Bob")->usageTypeImage->sprite, ui()->selectedSprite);
     EXPECT_EQ(Tile("Long Chestnut")->usageTypeImage->sprite, ui()->boughtSprite);
     EXPECT_FALSE(Shown(shop_names::kEquipButton));
+}
+
+// The shop's pieces on portrait screens from squat to tall: each on the
+// screen, none over another (the notice stands over the buy button it
+// answers; the action buttons share one place).
+TEST_F(ShopScreenTest, TheShopsPiecesStayApartOnEveryPortraitScreen) {
+    Start(500);
+    Open();
+    Tap("Golden Bun");  // the buy button shows
+    engine::GameObject* canvas = scene.shop.canvas;
+    const char* pieces[] = {shop_names::kCloseButton, "ShopTitle", "ShopDiamonds", shop_names::kBuyButton, "ShopPanel"};
+    struct Size {
+        int width, height;
+    };
+    for (Size size : {Size{1080, 1920}, Size{540, 960}, Size{1440, 1920}, Size{1080, 2340}}) {
+        canvas->GetComponent<engine::Canvas>()->Layout(size.width, size.height);
+        std::vector<engine::Rect> boxes;
+        for (const char* name : pieces) {
+            engine::Transform* t = canvas->transform()->Find(name);
+            ASSERT_NE(t, nullptr) << name;
+            auto* rt = t->gameObject()->GetComponent<engine::RectTransform>();
+            const engine::Vector2 a = rt->localToScreen().Apply(rt->rect().min());
+            const engine::Vector2 b = rt->localToScreen().Apply(rt->rect().max());
+            boxes.push_back({a.x, a.y, b.x - a.x, b.y - a.y});
+        }
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const engine::Rect& r = boxes[i];
+            // The panel runs past the bottom and the sides on purpose: only its top counts.
+            if (std::string(pieces[i]) != "ShopPanel")
+                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.xMax() <= size.width && r.yMax() <= size.height)
+                    << pieces[i] << " leaves " << size.width << "x" << size.height;
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const engine::Rect& o = boxes[j];
+                const bool overlap = r.x < o.xMax() && o.x < r.xMax() && r.y < o.yMax() && o.y < r.yMax();
+                EXPECT_FALSE(overlap) << pieces[i] << " covers " << pieces[j] << " at " << size.width << "x"
+                                      << size.height;
+            }
+        }
+    }
 }
 
 struct ClaimCase {
