@@ -67,6 +67,11 @@ void LevelController::CompleteLevelSetup() {
     GameEnd();
 }
 
+void LevelController::SetSpeedMeterMultiplier(int multiplier) {
+    speedMeterMultiplier = multiplier;
+    speedMeterTapped = true;
+}
+
 void LevelController::FailLevelSetup() {
     if (feverController) feverController->FeverFinish();
     SetShown(feverParent, false);
@@ -185,6 +190,7 @@ void LevelController::ReportResult(bool complete, int playedLevelIndex) {
         result.heels = collector->heelsCount;
     }
     result.feverRan = feverController && feverController->feverRan;
+    if (speedMeterTapped) result.throwScore = speedMeterMultiplier;
     result.playerName = player ? player->controllerName : playerName;
     for (const Controller* c : controllers)
         if (c && c != player) result.rivalNames.push_back(c->controllerName);

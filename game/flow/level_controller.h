@@ -81,6 +81,7 @@ public:
     ItemCollector* collector = nullptr;
     RewardingSystem* rewardingSystem = nullptr;
     int speedMeterMultiplier = 1;  // set by the speed meter, read by the reward
+    bool speedMeterTapped = false;  // the bouquet throw has been scored in this level (for the report)
 
     void Awake() override;
     void Start() override;
@@ -120,6 +121,7 @@ public:
     void LevelEnd() override;
     void HideFeverDisplay() override;
     void HideRankingBar() override;
+    void SetSpeedMeterMultiplier(int multiplier) override;
     void ShowFatalFall(const std::string& loseText) override;
 
 private:
