@@ -1,5 +1,6 @@
 #include "game/app/run_recorder.h"
 
+#include "game/finale/throw_events.h"
 #include "game/flow/level_controller.h"
 #include "game/persistence/stored_keys.h"
 #include "game/runners/controller_player.h"
@@ -92,6 +93,17 @@ void RunRecorder::Listen() {
         entry.Set("st", engine::JsonValue(engine::Time::time()));
         entry.Set("what", "outfit");
         entry.Set("name", e.item.empty() ? e.what : e.what + " " + e.item);
+        s->timeline.Append(std::move(entry));
+    });
+    ThrowEvents().Add([state](const ThrowEvent& e) {
+        auto s = state.lock();
+        if (!s) return;
+        engine::JsonValue entry = engine::JsonValue::Object();
+        entry.Set("t", engine::JsonValue(static_cast<float>(engine::Time::realtimeAsDouble())));
+        entry.Set("st", engine::JsonValue(engine::Time::time()));
+        entry.Set("what", "bouquet");
+        entry.Set("name", e.what);
+        if (e.what == "tap" || e.what == "throw") entry.Set("score", e.score);
         s->timeline.Append(std::move(entry));
     });
 }
@@ -277,6 +289,7 @@ engine::JsonValue RunRecorder::Report() const {
         items.Set("heels", r.heels);
         entry.Set("collected", std::move(items));
         entry.Set("fever", r.feverRan);
+        entry.Set("throwScore", r.throwScore ? JsonValue(*r.throwScore) : JsonValue());
         entry.Set("at", JsonValue(static_cast<float>(r.at)));
         entry.Set("playerName", r.playerName);
         JsonValue rivals = JsonValue::Array();

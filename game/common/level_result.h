@@ -21,6 +21,8 @@ struct LevelResult {
     // The wedding items the player collected in the level, and whether her fever ran.
     int veils = 0, dresses = 0, bouquets = 0, heels = 0;
     bool feverRan = false;
+    // The bouquet throw's score (the speed meter's multiplier), on a level that ended with the throw.
+    std::optional<int> throwScore = std::nullopt;
     std::string playerName;                    // the player's runner's name in this race
     std::vector<std::string> rivalNames;       // each rival's name, in the race's last standings order
     // The gradual-unlock entry the level stepped (its name and progress after

@@ -115,6 +115,11 @@ void LevelController::CompleteLevelSetup() {
     GameEnd();
 }
 
+void LevelController::SetSpeedMeterMultiplier(int multiplier) {
+    speedMeterMultiplier = multiplier;
+    speedMeterTapped = true;
+}
+
 void LevelController::FailLevelSetup() {
     if (feverController) feverController->FeverFinish();
     SetShown(feverParent, false);
@@ -235,6 +240,7 @@ void LevelController::ReportResult(bool complete, int playedLevelIndex) {
         result.heels = collector->heelsCount;
     }
     result.feverRan = feverController && feverController->feverRan;
+    if (speedMeterTapped) result.throwScore = speedMeterMultiplier;
     if (GradualUnlockSystem* unlocks = Unlocks(); unlocks && unlocks->currentUnlockedItem) {
         const UnlockedItem& item = *unlocks->currentUnlockedItem;
         result.unlock = LevelResult::Unlock{item.itemName, item.percentage, item.unlocked};

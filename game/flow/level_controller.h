@@ -98,6 +98,7 @@ public:
     ItemCollector* collector = nullptr;
     RewardingSystem* rewardingSystem = nullptr;
     int speedMeterMultiplier = 1;  // set by the speed meter, read by the reward
+    bool speedMeterTapped = false;  // the bouquet throw has been scored in this level (for the report)
 
     // The rewarded videos: one request per offer, made at the level start.
     using Request = std::shared_ptr<engine::RewardedVideoRequest>;
@@ -171,6 +172,7 @@ public:
     void LevelEnd() override;
     void HideFeverDisplay() override;
     void HideRankingBar() override;
+    void SetSpeedMeterMultiplier(int multiplier) override;
     void ShowFatalFall(const std::string& loseText) override;
 
 private:

@@ -95,6 +95,8 @@ private:
     void ReadDrag();
     engine::Sequence FlyEnd();
     engine::Sequence WinSequence();
+    // On a bouquet level (not the first): the close-up, the distance markers and the walk to the throw.
+    bool StartBouquetThrow();
 };
 
 }  // namespace game

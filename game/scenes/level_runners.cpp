@@ -81,6 +81,7 @@ ControllerPlayer* BuildPlayer(const LevelFile& file) {
     }
     GameObject* bride = engine::SpawnModel(BrideModel(), seat->transform());
     auto* animator = bride->AddComponent<engine::Animator>(engine::AnimatorControllers::Bride());
+    animator->rootMotionTarget = runner->transform();  // her walk to the throw carries the runner
     // Her catalogue's icons are drawn while the level waits for the start tap.
     runner->AddComponent<ShopIconBaker>()->bride = DressFromShop(bride);
 

@@ -8,6 +8,7 @@
 #include "game/art/models/props.h"
 #include "game/common/tags.h"
 #include "game/flow/trigger_events.h"
+#include "game/runners/finish_action.h"
 #include "platform/core/mathf.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
@@ -134,6 +135,9 @@ LevelWorld BuildLevelWorld(const LevelFile& level) {
     auto* finishTrigger =
         out.finish->AddComponent<engine::BoxCollider>(Vector3{level.finishWidth, 3, 1}, Vector3{0, 1.5f, 0});
     finishTrigger->isTrigger = true;
+    // The mark that makes the trigger the finish; the bouquet lane, when the level has one, fills in the throw.
+    out.finish->AddComponent<FinishAction>()->finishActionType =
+        level.bouquetLane ? FinishActionType::ThrowBouqet : FinishActionType::Kiss;
 
     // The altar's kiss point is the centre of its top step, 0.28 above its foot.
     Spawn(CachedModel("KissAltar"), "KissAltar",

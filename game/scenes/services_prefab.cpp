@@ -31,7 +31,8 @@ engine::GameObject* BuildServices() {
     namespace c = engine::clips;
     sfx->musicClips = {Clip(c::kRaceMusic), Clip(c::kStartTune), Clip(c::kBonusMusic)};
     sfx->sfx = {Clip(c::kSquelch), Clip(c::kBump), Clip(c::kSplash), Clip(c::kCrash),
-                Clip(c::kFanfare), Clip(c::kCoin), Clip(c::kSigh)};
+                Clip(c::kFanfare), Clip(c::kCoin), Clip(c::kSigh),   Clip(c::kClick),
+                Clip(c::kWhoosh),  Clip(c::kChime)};
 
     world.CreateObject("ConfigDebug")->AddComponent<ConfigDebug>();
     world.CreateObject("SdkFirstInit")->AddComponent<SdkFirstInit>();

@@ -3,6 +3,7 @@
 // CPU pictures the renderer uploads (again when their version changes).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -11,8 +12,23 @@ namespace engine {
 struct Image {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;  // width × height × 4, first row at the top
-    uint64_t version = 1;       // bump after changing the pixels
+    // A coverage picture (the font's pages) holds one byte a pixel here
+    // instead, and is drawn as white with that alpha: a quarter of the
+    // memory, in the picture and in its texture.
+    std::vector<uint8_t> coverage;
+    uint64_t version = 1;  // bump after changing the pixels
     bool linearFilter = true;
+
+    bool isCoverage() const { return !coverage.empty(); }
+    // Whether the pixels are all there for the size.
+    bool complete() const {
+        const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
+        return width > 0 && height > 0 && (isCoverage() ? coverage.size() >= n : rgba.size() >= n * 4);
+    }
+    uint8_t AlphaAt(int x, int y) const {
+        const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+        return isCoverage() ? coverage[i] : rgba[i * 4 + 3];
+    }
 };
 
 struct Vertex2D {

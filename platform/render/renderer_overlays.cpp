@@ -15,10 +15,11 @@ namespace {
 // a freed one's address (and version) is still noticed.
 uint64_t Fingerprint(const Image& img) {
     uint64_t h = 1469598103934665603ull ^ (static_cast<uint64_t>(img.width) << 32) ^ static_cast<uint64_t>(img.height);
-    size_t n = img.rgba.size();
+    const std::vector<uint8_t>& pixels = img.isCoverage() ? img.coverage : img.rgba;
+    size_t n = pixels.size();
     if (n == 0) return h;
     for (size_t k = 0; k < 32; ++k) {
-        h ^= img.rgba[(n - 1) * k / 31];
+        h ^= pixels[(n - 1) * k / 31];
         h *= 1099511628211ull;
     }
     return h;
@@ -50,9 +51,7 @@ bool FullScreenQuad(const Vertex2D* v, int w, int h) {
 }  // namespace
 
 GLuint Renderer::Impl::TextureFor(const Image* img) {
-    if (!img || img->width <= 0 || img->height <= 0 ||
-        img->rgba.size() < static_cast<size_t>(img->width) * img->height * 4)
-        return whiteTexture;
+    if (!img || !img->complete()) return whiteTexture;
     Texture& t = textures[img];
     t.lastUsed = frame;
     uint64_t fp = Fingerprint(*img);
@@ -65,7 +64,12 @@ GLuint Renderer::Impl::TextureFor(const Image* img) {
     glGenTextures(1, &t.id);
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img->width, img->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img->rgba.data());
+    if (img->isCoverage())
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, img->width, img->height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     img->coverage.data());
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img->width, img->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     img->rgba.data());
     GLint filter = img->linearFilter ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -121,6 +125,9 @@ void Renderer::RenderOverlays(int w, int h) {
         glUniform2f(p->Uniform("uScreen"), static_cast<float>(w), static_cast<float>(h));
     }
     glUniform1i(r.overlay.Uniform("uTexture"), 0);
+    const GLint coverageUniform = r.overlay.Uniform("uCoverage");
+    bool coverage = false;
+    glUniform1i(coverageUniform, 0);
     glActiveTexture(GL_TEXTURE0);
     const GlProgram* current = &r.overlay;
     glBindVertexArray(r.overlayVao);
@@ -154,7 +161,10 @@ void Renderer::RenderOverlays(int w, int h) {
             GLuint texture = r.TextureFor(run.image);
             const GlProgram* program = texture == r.whiteTexture ? &r.overlayPlain : &r.overlay;
             if (program != current) (current = program)->Use();
-            if (program == &r.overlay) glBindTexture(GL_TEXTURE_2D, texture);
+            if (program == &r.overlay) {
+                glBindTexture(GL_TEXTURE_2D, texture);
+                if (run.image->isCoverage() != coverage) glUniform1i(coverageUniform, (coverage = !coverage) ? 1 : 0);
+            }
             glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
             ++stats_.drawCalls;
             stats_.triangles += static_cast<int>(run.count / 3);

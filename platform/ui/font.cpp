@@ -1,11 +1,11 @@
 #include "platform/ui/font.h"
 
+#include <stb_truetype.h>
+
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
-
-#include <stb_truetype.h>
 
 #include "platform/core/time.h"
 #include "platform/ui/glyph_outline.h"
@@ -16,8 +16,7 @@ extern const uint8_t kDejaVuSansBold[];
 extern const size_t kDejaVuSansBoldSize;
 
 namespace {
-constexpr int kPageSize = 512;
-constexpr size_t kMaxSizes = 32;  // pixel sizes kept before the least recently used goes
+constexpr int kPageSize = Font::kPageSize;
 }  // namespace
 
 struct Font::Impl {
@@ -58,33 +57,80 @@ const GlyphBitmap& Font::Glyph(uint32_t cp, int pixelSize, int outline) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     outline = std::clamp(outline, 0, 64);
     uint64_t key = (static_cast<uint64_t>(pixelSize) << 8) | static_cast<uint64_t>(outline);
-    auto found = sizes_.find(key);
-    if (found == sizes_.end()) {
-        Evict();
-        found = sizes_.emplace(key, Size{}).first;
+    Glyphs& glyphs = sizes_[key];
+    auto it = glyphs.find(cp);
+    if (it == glyphs.end()) {
+        GlyphBitmap made = Rasterise(cp, pixelSize, outline);
+        // Making room may have emptied pages, and with them whole sizes.
+        it = sizes_[key].emplace(cp, made).first;
     }
-    Size& size = found->second;
-    size.lastUse = ++useCounter_;
-    size.lastFrame = Time::frameCount();
-    auto it = size.glyphs.find(cp);
-    if (it == size.glyphs.end()) it = size.glyphs.emplace(cp, Rasterise(cp, pixelSize, outline, size)).first;
+    // A page used in this frame stays: a draw list of this frame shows it.
+    if (it->second.page >= 0) {
+        Page& page = pages_[static_cast<size_t>(it->second.page)];
+        page.lastUse = ++useCounter_;
+        page.lastFrame = Time::frameCount();
+    }
     return it->second;
 }
 
-void Font::Evict() {
-    // A size used in this frame stays: its atlas may already be in a draw list.
-    int64_t frame = Time::frameCount();
-    while (sizes_.size() >= kMaxSizes) {
-        auto oldest = sizes_.end();
-        for (auto it = sizes_.begin(); it != sizes_.end(); ++it)
-            if (it->second.lastFrame != frame && (oldest == sizes_.end() || it->second.lastUse < oldest->second.lastUse))
-                oldest = it;
-        if (oldest == sizes_.end()) return;
-        sizes_.erase(oldest);
-    }
+int Font::NewPage() {
+    Page p;
+    p.image = std::make_unique<Image>();
+    p.image->width = p.image->height = kPageSize;
+    p.image->coverage.assign(static_cast<size_t>(kPageSize) * kPageSize, 0);
+    pages_.push_back(std::move(p));
+    return static_cast<int>(pages_.size()) - 1;
 }
 
-GlyphBitmap Font::Rasterise(uint32_t cp, int pixelSize, int outline, Size& size) {
+// The page's glyphs are forgotten (they are made again when next asked for)
+// and its pixels cleared.
+void Font::EmptyPage(int index) {
+    for (auto size = sizes_.begin(); size != sizes_.end();) {
+        std::erase_if(size->second, [index](const auto& g) { return g.second.page == index; });
+        size = size->second.empty() ? sizes_.erase(size) : std::next(size);
+    }
+    Page& page = pages_[static_cast<size_t>(index)];
+    std::fill(page.image->coverage.begin(), page.image->coverage.end(), 0);
+    page.image->version++;
+    page.shelves.clear();
+    page.bottom = 0;
+}
+
+// The first shelf as tall as the glyph (and not much taller, so small
+// glyphs do not waste a tall shelf) with room left; else a new shelf.
+bool Font::PlaceOn(Page& page, int w, int h, int& x, int& y) {
+    for (Shelf& shelf : page.shelves) {
+        if (shelf.height < h || shelf.height > h + h / 4 + 2 || shelf.cursorX + w > kPageSize) continue;
+        x = shelf.cursorX, y = shelf.y;
+        shelf.cursorX += w + 1;
+        return true;
+    }
+    if (page.bottom + h > kPageSize) return false;
+    page.shelves.push_back({page.bottom, h, w + 1});
+    x = 0, y = page.bottom;
+    page.bottom += h + 1;
+    return true;
+}
+
+bool Font::Place(int w, int h, int& page, int& x, int& y) {
+    for (size_t i = 0; i < pages_.size(); ++i)
+        if (PlaceOn(pages_[i], w, h, x, y)) return page = static_cast<int>(i), true;
+    if (pages_.size() < kMaxPages) {
+        page = NewPage();
+        return PlaceOn(pages_[static_cast<size_t>(page)], w, h, x, y);
+    }
+    // Full: the least recently used page that nothing of this frame shows.
+    const int64_t frame = Time::frameCount();
+    int oldest = -1;
+    for (size_t i = 0; i < pages_.size(); ++i)
+        if (pages_[i].lastFrame != frame &&
+            (oldest < 0 || pages_[i].lastUse < pages_[static_cast<size_t>(oldest)].lastUse))
+            oldest = static_cast<int>(i);
+    page = oldest >= 0 ? (EmptyPage(oldest), oldest) : NewPage();
+    return PlaceOn(pages_[static_cast<size_t>(page)], w, h, x, y);
+}
+
+GlyphBitmap Font::Rasterise(uint32_t cp, int pixelSize, int outline) {
     GlyphBitmap g;
     float scale = stbtt_ScaleForPixelHeight(&impl_->info, static_cast<float>(pixelSize));
     int x0, y0, x1, y1;
@@ -97,42 +143,26 @@ GlyphBitmap Font::Rasterise(uint32_t cp, int pixelSize, int outline, Size& size)
     stbtt_MakeCodepointBitmap(&impl_->info, cover.data() + pad * w + pad, gw, gh, w, scale, scale,
                               static_cast<int>(cp));
     if (outline > 0) cover = GrowOutline(cover, w, h, outline);
+    const int stride = w;
     w = std::min(w, kPageSize);
     h = std::min(h, kPageSize);
-    // Shelf packing into the size's pages.
-    if (size.pages.empty() || size.pages.back().cursorX + w > kPageSize) {
-        if (!size.pages.empty()) {
-            Page& p = size.pages.back();
-            p.cursorX = 0;
-            p.cursorY += p.rowHeight + 1;
-            p.rowHeight = 0;
-        }
-    }
-    if (size.pages.empty() || size.pages.back().cursorY + h > kPageSize) {
-        Page p;
-        p.image = std::make_unique<Image>();
-        p.image->width = p.image->height = kPageSize;
-        p.image->rgba.assign(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
-        for (size_t i = 0; i < p.image->rgba.size(); i += 4) p.image->rgba[i] = p.image->rgba[i + 1] = p.image->rgba[i + 2] = 255;
-        size.pages.push_back(std::move(p));
-    }
-    Page& page = size.pages.back();
-    Image& img = *page.image;
+    int page = 0, px = 0, py = 0;
+    if (!Place(w, h, page, px, py)) return g;  // cannot happen: an empty page holds any clamped glyph
+    Image& img = *pages_[static_cast<size_t>(page)].image;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            img.rgba[((page.cursorY + y) * kPageSize + page.cursorX + x) * 4 + 3] = cover[y * (gw + 2 * pad) + x];
+        std::copy_n(cover.begin() + static_cast<ptrdiff_t>(y) * stride, w,
+                    img.coverage.begin() + static_cast<ptrdiff_t>(py + y) * kPageSize + px);
     img.version++;
     g.atlas = &img;
+    g.page = page;
     g.width = w;
     g.height = h;
     g.offsetX = x0 - pad;
     g.offsetY = y0 - pad;
-    g.u0 = static_cast<float>(page.cursorX) / kPageSize;
-    g.v0 = static_cast<float>(page.cursorY) / kPageSize;
-    g.u1 = static_cast<float>(page.cursorX + w) / kPageSize;
-    g.v1 = static_cast<float>(page.cursorY + h) / kPageSize;
-    page.cursorX += w + 1;
-    page.rowHeight = std::max(page.rowHeight, h);
+    g.u0 = static_cast<float>(px) / kPageSize;
+    g.v0 = static_cast<float>(py) / kPageSize;
+    g.u1 = static_cast<float>(px + w) / kPageSize;
+    g.v1 = static_cast<float>(py + h) / kPageSize;
     return g;
 }
 
@@ -148,15 +178,21 @@ std::vector<uint32_t> DecodeUtf8(std::string_view s) {
         }
         int extra;
         uint32_t cp;
-        if ((c >> 5) == 6) extra = 1, cp = c & 0x1F;
-        else if ((c >> 4) == 14) extra = 2, cp = c & 0x0F;
-        else if ((c >> 3) == 30) extra = 3, cp = c & 0x07;
-        else extra = -1, cp = 0;
+        if ((c >> 5) == 6)
+            extra = 1, cp = c & 0x1F;
+        else if ((c >> 4) == 14)
+            extra = 2, cp = c & 0x0F;
+        else if ((c >> 3) == 30)
+            extra = 3, cp = c & 0x07;
+        else
+            extra = -1, cp = 0;
         bool ok = extra > 0 && i + static_cast<size_t>(extra) < n;
         for (int k = 1; ok && k <= extra; ++k) {
             auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc >> 6) != 2) ok = false;
-            else cp = (cp << 6) | (cc & 0x3F);
+            if ((cc >> 6) != 2)
+                ok = false;
+            else
+                cp = (cp << 6) | (cc & 0x3F);
         }
         if (!ok) {
             out.push_back(0xFFFD);

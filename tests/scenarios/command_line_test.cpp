@@ -454,6 +454,54 @@ TEST_F(ScenarioTest, ATypedNameLastsThroughLevelsAndARestart) {
     EXPECT_TRUE(listed) << rep.Find("texts")->Dump();
 }
 
+// Level 3 is a bouquet level: from a data folder seeded at level 3, a
+// script starts the race and taps the speed meter, the bot steers, and the
+// finale runs to the catch. The stored wallet grows by the level's reward,
+// which pays 10 a point of the throw's score and at least one bouquet.
+TEST_F(ScenarioTest, AScriptedTapThrowsTheBouquetOfLevelThreeAndTheWalletTakesTheReward) {
+    constexpr int kWallet = 200;
+    fs::create_directories(data);
+    {
+        engine::StoredSettings stored((data / engine::StoredSettings::kFileName).string());
+        for (const char* key : {"CurrentLevel", "CurrentLevelIndex", "LevelIndex"}) stored.SetInt(key, 3);
+        stored.SetInt("LastLevel", 2);
+        stored.SetInt("diamondCount", kWallet);
+    }
+    // The start, then a tap every quarter second from after the race's end
+    // on: the first once the meter is up stops its needle, the rest are ignored.
+    std::string events = R"({"at":1,"press":"StartArea"})";
+    for (int k = 0; k < 4 * 40; ++k) events += ",{\"at\":" + std::to_string(26 + k * 0.25) + ",\"tap\":[0.5,0.5]}";
+    fs::path input = root / "input.json", report = root / "report.json";
+    ASSERT_TRUE(engine::Files::WriteAllText(input.string(), "{\"events\":[" + events + "]}").ok());
+    Outcome r = Start({"--headless", "--data-dir", data.string(), "--input", input.string(), "--autopilot", "--levels",
+                       "1", "--seconds", "90", "--report", report.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    JsonValue rep = Report(report);
+    const auto& results = rep.Find("results")->items();
+    ASSERT_EQ(results.size(), 1u) << rep.Find("timeline")->Dump();
+    const JsonValue& level = results[0];
+    EXPECT_EQ(level.Find("levelIndex")->intValue(), 3);
+    EXPECT_EQ(level.Find("outcome")->stringValue(), "complete");
+    ASSERT_TRUE(level.Find("throwScore")->isNumber());
+    int64_t score = level.Find("throwScore")->intValue();
+    EXPECT_GE(score, 1);
+    EXPECT_LE(score, 10);
+    EXPECT_GE(level.Find("collected")->Find("bouquet")->intValue(), 1);
+    int64_t reward = level.Find("reward")->intValue();
+    EXPECT_GE(reward, 10 * score + 3);
+    engine::StoredSettings prefs((data / "prefs.sqlite3").string());
+    EXPECT_EQ(prefs.GetInt("diamondCount", 0), kWallet + reward);
+    // The finale's moments, in order, before the result.
+    std::vector<std::string> moments;
+    for (const JsonValue& e : rep.Find("timeline")->items()) {
+        const std::string what = e.Find("what")->stringValue();
+        if (what == "bouquet") moments.push_back(e.Find("name")->stringValue());
+        if (what == "bouquet" && e.Find("name")->stringValue() == "tap") EXPECT_EQ(e.Find("score")->intValue(), score);
+        if (what == "result") moments.push_back("result");
+    }
+    EXPECT_EQ(moments, (std::vector<std::string>{"walk", "tap", "throw", "catch", "result"}));
+}
+
 }  // namespace
 
 // From a fresh data folder through level 6 with every video filling: the

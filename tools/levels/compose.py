@@ -64,7 +64,8 @@ def compose(n, recipe):
     d_finish_deck = t.distance
     t.plaza(finish_len)
     d_end = t.distance
-    lane_len = 26.0
+    # Long enough for the best throw: the landing point moves 16 a point, up to 10 points.
+    lane_len = 185.0
     t._piece("TrackStraight", lane_len, width=7)
     heading = t.heading
 

@@ -405,7 +405,14 @@ in vec2 vUv;
 in vec4 vColor;
 layout(location = 0) out vec4 outColor;
 uniform sampler2D uTexture;
-void main() { outColor = textureLod(uTexture, vUv, 0.0) * vColor; }
+// A coverage texture (one channel, the font's pages) is white with its red
+// as the alpha. Read in the shader: WebGL 2 has no texture swizzle.
+uniform bool uCoverage;
+void main() {
+    vec4 texel = textureLod(uTexture, vUv, 0.0);
+    if (uCoverage) texel = vec4(1.0, 1.0, 1.0, texel.r);
+    outColor = texel * vColor;
+}
 )";
 
 // Plain colour quads (most of a UI) skip the texture fetch.

@@ -91,6 +91,45 @@ TEST_F(OverlayTest, TexturedBatchShowsThePictureUprightAndFollowsItsVersion) {
     EXPECT_TRUE(Blueish(Frame().At(25, 75)));
 }
 
+// A coverage picture (one byte a pixel, the font's pages) draws as white
+// with that alpha, tinted by the vertices; a colour picture drawn next in
+// the same frame keeps its colours.
+TEST_F(OverlayTest, CoveragePicturesDrawAsTintedAlphaBesideColourOnes) {
+    Image glyphs;
+    glyphs.width = glyphs.height = 2;
+    glyphs.linearFilter = false;
+    glyphs.coverage = {255, 0, 128, 255};  // top row: full | none; bottom: half | full
+    Image colour;
+    colour.width = colour.height = 1;
+    colour.rgba = {0, 255, 0, 255};
+    DrawBatch2D text, square;
+    text.image = &glyphs;
+    AddQuad(text, 0, 0, 100, 100, {255, 0, 0, 255});
+    square.image = &colour;
+    AddQuad(square, 104, 0, 120, 16, {255, 255, 255, 255});
+    first.batches = {text, square};
+    PixelImage background = [&] {
+        first.batches.clear();
+        return Frame();
+    }();
+    first.batches = {text, square};
+    PixelImage img = Frame();
+    auto full = img.At(25, 75), none = img.At(75, 75), half = img.At(25, 25);
+    EXPECT_EQ(full[0], 255);
+    EXPECT_EQ(full[1], 0);
+    EXPECT_EQ(full[2], 0);
+    EXPECT_EQ(none, background.At(75, 75));
+    EXPECT_NEAR(half[0], (255 + background.At(25, 25)[0]) / 2, 3);
+    EXPECT_NEAR(half[1], background.At(25, 25)[1] / 2, 3);
+    EXPECT_TRUE(Greenish(img.At(112, 8))) << "the colour picture after a coverage one";
+    // A colour picture first, then the coverage one: the switch goes both ways.
+    first.batches = {square, text};
+    PixelImage swapped = Frame();
+    EXPECT_TRUE(Greenish(swapped.At(112, 8)));
+    EXPECT_EQ(swapped.At(25, 75)[0], 255);
+    EXPECT_EQ(swapped.At(25, 75)[1], 0);
+}
+
 // A full-screen tint at the start of the overlays is folded into the
 // scene's colour instead of blended over it; the picture must be what
 // blending gives: over the sky, an opaque cube and a see-through sheet,

@@ -33,7 +33,7 @@ inline std::vector<float> CoverageOf(const engine::DrawList2D& list, int w, int 
                         float t = w0 * v[0].v + w1 * v[1].v + w2 * v[2].v;
                         int ix = std::clamp(int(u * batch.image->width), 0, batch.image->width - 1);
                         int iy = std::clamp(int(t * batch.image->height), 0, batch.image->height - 1);
-                        a *= batch.image->rgba[(static_cast<size_t>(iy) * batch.image->width + ix) * 4 + 3] / 255.0f;
+                        a *= batch.image->AlphaAt(ix, iy) / 255.0f;
                     }
                     float& c = cover[static_cast<size_t>(y) * w + x];
                     c = a + c * (1 - a);
