@@ -232,7 +232,7 @@ TEST_F(ScenarioTest, AShopCatalogueThatDoesNotValidateStopsTheGameWithOneLine) {
     ASSERT_TRUE(engine::Files::WriteAllText(path, text).ok());
     Outcome r = Start({"--headless", "--data-dir", data.string(), "--frames", "5"}, content.string());
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "altar-dash: " + path + ": shopItems[7] \"dressID\" must name one of the bride's 4 dresses\n");
+    EXPECT_EQ(r.err, "altar-dash: " + path + ": shopItems[7] \"dressID\" must name one of the bride's 5 dresses\n");
 }
 
 // A fresh data folder gets the three save files, the defaults owned and

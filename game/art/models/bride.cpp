@@ -146,6 +146,7 @@ ModelData BuildBride(const std::string& skinToneName) {
     model.parts.push_back(SkinnedPart(WeddingDress2, MakeMermaidDress(f), {Palette::Ivory, Palette::Pearl}, false));
     model.parts.push_back(SkinnedPart(WeddingDress3, MakeTrainDress(f), {Palette::BridalWhite, Palette::Pink}, false));
     model.parts.push_back(SkinnedPart(WeddingDress4, MakeShortDress(f), {Palette::Ivory, Palette::HotPink}, false));
+    model.parts.push_back(SkinnedPart(WeddingDress5, MakeTeaDress(f), {Palette::Ivory, Palette::SoftPink}, false));
     model.parts.push_back(SkinnedPart(TornDress, MakeTornDress(f), {Palette::BridalWhite}, false));
     model.parts.push_back(BonePart(Veil, MakeVeil(f), f.rig, "Head", {Color(1, 1, 1, 0.8f), Palette::Pearl}, false));
 

@@ -20,6 +20,7 @@ inline constexpr const char* WeddingDress1 = "WeddingDress1";  // ball gown
 inline constexpr const char* WeddingDress2 = "WeddingDress2";  // mermaid
 inline constexpr const char* WeddingDress3 = "WeddingDress3";  // A-line with a train
 inline constexpr const char* WeddingDress4 = "WeddingDress4";  // short
+inline constexpr const char* WeddingDress5 = "WeddingDress5";  // tea length
 inline constexpr const char* TornDress = "TornDress";
 inline constexpr const char* Veil = "Veil";
 inline constexpr const char* Bouquet = "Bouquet";  // on "Hand.R"

@@ -47,6 +47,7 @@ MeshData MakeBallGown(const PersonFrame& f);      // slots: fabric, sash
 MeshData MakeMermaidDress(const PersonFrame& f);  // slots: fabric, lace
 MeshData MakeTrainDress(const PersonFrame& f);    // slots: fabric, sash
 MeshData MakeShortDress(const PersonFrame& f);    // slots: fabric, bow
+MeshData MakeTeaDress(const PersonFrame& f);      // slots: fabric, sash and bow
 MeshData MakeTornDress(const PersonFrame& f);     // slot: fabric
 MeshData MakeHeels(const PersonFrame& f);         // slots: shoe, bow
 

@@ -73,7 +73,8 @@ struct DressingTest : GameTest {
     engine::Color tornColor;
 };
 
-const char* const kDresses[] = {parts::WeddingDress1, parts::WeddingDress2, parts::WeddingDress3, parts::WeddingDress4};
+const char* const kDresses[] = {parts::WeddingDress1, parts::WeddingDress2, parts::WeddingDress3, parts::WeddingDress4,
+                                parts::WeddingDress5};
 
 TEST_F(DressingTest, EnablingTheBrideShowsHairAndSkinAtOnceAndNoWeddingDress) {
     Build();
@@ -146,7 +147,7 @@ TEST_F(DressingTest, ADressIdPastTheBridesDressesIsIgnoredWithALogLine) {
     manager->SetDress(9, shop->currentWeddingDress->dressMaterial, engine::Color::white());
     EXPECT_TRUE(Part(parts::WeddingDress4)->activeSelf());
     EXPECT_EQ(manager->currentDressID, 3);
-    EXPECT_TRUE(engine::testing::LogHas("ShopModelManager: no dress model 9 of 4"));
+    EXPECT_TRUE(engine::testing::LogHas("ShopModelManager: no dress model 9 of 5"));
 }
 
 TEST_F(DressingTest, TheSaveFilesAreLoadedOnceWhenTheFirstBrideIsMade) {
