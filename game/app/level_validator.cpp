@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/app/level_validator_end_poses.h"
 #include "game/common/run_state.h"
 #include "game/persistence/data_manager.h"
 #include "game/pickups/diamond.h"
@@ -203,6 +204,7 @@ std::vector<std::string> CheckLevelScene(const LevelFile& file, engine::World& w
     CheckGenerators(file, world, problems);
     CheckDiamondsClearOfStarts(world, problems);
     CheckBouquetLane(world, problems);
+    CheckEndPoses(world, problems);
     return problems;
 }
 
