@@ -20,6 +20,8 @@ constexpr engine::PointerId kFinger{99, 0};  // the bot's own finger, apart from
 constexpr engine::PointerId kSteeringFinger{99, 1};
 // Where the steering finger rests, as screen fractions (lower middle, clear of the buttons).
 constexpr float kSteerX = 0.5f, kSteerY = 0.25f, kSteerMargin = 0.1f, kSteerSide = 0.3f;
+constexpr float kFramesBeforeTheTurn = 2;
+constexpr float kLongestStep = 3;  // metres in one frame: more is a jump to a new place
 }  // namespace
 
 const std::vector<std::string>& Autopilot::ButtonsInOrder() {
@@ -93,7 +95,14 @@ void Autopilot::Steer() {
         return;
     }
     engine::Transform* t = player->transform();
-    float dx = steeringPlan_.DragPixels(t->position(), t->forward(), player->rotateSpeed,
+    // A drag made now turns her from the frame after next, once she has run
+    // two more frames: steer from there. On a slow phone that is a metre or
+    // more, and steering from where she is now takes every corner wide.
+    const engine::Vector3 at = t->position();
+    engine::Vector3 step = lastBridePosition_ ? at - *lastBridePosition_ : engine::Vector3::zero();
+    if (step.magnitude() > kLongestStep) step = engine::Vector3::zero();  // a respawn, not a run
+    lastBridePosition_ = at;
+    float dx = steeringPlan_.DragPixels(at + step * kFramesBeforeTheTurn, t->forward(), player->rotateSpeed,
                                         ControllerPlayer::SteeringFrames(), engine::Screen::width());
     if (dx == 0) return;  // the resting finger keeps her turning
     lastDrag_ = dx;
@@ -128,6 +137,7 @@ void Autopilot::AfterFrame() {
     }
     LiftSteeringFinger();
     lastDrag_ = 0;
+    lastBridePosition_.reset();
     // A scripted input has the screens between races to itself until it ends
     // (it may be typing a name before the start), then the bot takes over.
     if (!input_.scriptFinished()) return;

@@ -5,6 +5,7 @@
 // the next point ahead along the track.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ private:
     // The scene load whose track the steering has read. A new scene's bride may
     // sit where the last one's was, so her address does not tell scenes apart.
     int trackLoad_ = -1;
+    // Where she was a frame ago, to tell how far she runs in one.
+    std::optional<engine::Vector3> lastBridePosition_;
     AutopilotSteering steeringPlan_;
 };
 
