@@ -20,6 +20,7 @@
 #include "game/scenes/scene_catalog.h"
 #include "game/services/sdk_first_init.h"
 #include "game/shop/shop_content.h"
+#include "game/showcase/shop_icon_sheet.h"
 #include "game/showcase/shop_looks.h"
 #include "game/showcase/showcase.h"
 #include "platform/app/loop.h"
@@ -249,8 +250,12 @@ struct GameRun {
         RegisterScenes(world, content.levels);
         RegisterShowcase(world);
         RegisterShopLooks(world);
+        RegisterShopIconSheet(world);
         if (o.bonusDue) LevelController::loadBonusLevel = true;
-        world.scenes().LoadScene(o.showcase ? "Showcase" : o.shopLooks ? "ShopLooks" : "Main");
+        world.scenes().LoadScene(o.showcase    ? "Showcase"
+                                 : o.shopLooks ? "ShopLooks"
+                                 : o.shopIcons ? "ShopIcons"
+                                               : "Main");
     }
 
     void AddRenderer() {

@@ -13,6 +13,7 @@ engine::CommandLine Declare() {
     cl.Add("--headless", "", "no window or audio, a fixed 1/60 s frame, the debug log on stdout");
     cl.Add("--showcase", "", "open the review scene: every model, animation and widget");
     cl.Add("--shop-looks", "", "open the shop's review scene: the bride in three catalogue looks");
+    cl.Add("--shop-icons", "", "open the shop's icon sheet: every catalogue item's icon, drawn from the models");
     cl.Add("--validate-levels", "", "check and play every level file, print a table; exit 1 naming each problem");
     cl.Add("--bonus-due", "", "start with the bonus level due: the loading scene opens the bonus scene");
     cl.Add("--frames", "N", "stop after N frames");
@@ -60,6 +61,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     o.headless = cl.Has("--headless");
     o.showcase = cl.Has("--showcase");
     o.shopLooks = cl.Has("--shop-looks");
+    o.shopIcons = cl.Has("--shop-icons");
     o.validateLevels = cl.Has("--validate-levels");
     o.bonusDue = cl.Has("--bonus-due");
     o.frames = cl.Integer("--frames");

@@ -14,6 +14,7 @@ struct AppOptions {
     bool headless = false;
     bool showcase = false;
     bool shopLooks = false;
+    bool shopIcons = false;
     bool validateLevels = false;  // check and play every level file, print the table, and exit
     bool bonusDue = false;        // the run starts with the bonus level due, as the level bar's fifth slot leaves it
     std::optional<long long> frames;

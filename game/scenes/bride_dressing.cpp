@@ -4,8 +4,10 @@
 #include "game/persistence/data_manager.h"
 #include "game/pickups/clothes_organizer.h"
 #include "game/scenes/scene_parts.h"
+#include "game/shop/shop_item.h"
 #include "game/shop/shop_model_manager.h"
 #include "game/shop/shop_system.h"
+#include "platform/render/material.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/game_object.h"
 
@@ -36,6 +38,14 @@ void JoinOutfit(engine::GameObject* bride, ClothesOrganizer* outfit) {
     manager->dressChanged = [outfit](engine::GameObject* dress, engine::Color tornColor) {
         outfit->weddingDress = dress;
         outfit->dressTearedColor = tornColor;
+    };
+    // The body under a wedding dress in the shop's tone: the outfit's clipped
+    // skin was made from the model's own tone, before the shop dressed her,
+    // and would show her legs below a short dress in another colour.
+    manager->skinToneChanged = [outfit](const ShopItem& skinTone) {
+        if (!skinTone.skinMaterial) return;
+        outfit->clippedMat = skinTone.skinMaterial->Clone();
+        outfit->clippedMat->name = "BodyClipped";
     };
 }
 

@@ -19,6 +19,7 @@
 #include "game/runners/obstacle_controller_force.h"
 #include "game/scenes/bride_dressing.h"
 #include "game/scenes/scene_parts.h"
+#include "game/scenes/shop_icon_studio.h"
 #include "platform/anim/animator.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
@@ -80,7 +81,8 @@ ControllerPlayer* BuildPlayer(const LevelFile& file) {
     }
     GameObject* bride = engine::SpawnModel(BrideModel(), seat->transform());
     auto* animator = bride->AddComponent<engine::Animator>(engine::AnimatorControllers::Bride());
-    DressFromShop(bride);
+    // Her catalogue's icons are drawn while the level waits for the start tap.
+    runner->AddComponent<ShopIconBaker>()->bride = DressFromShop(bride);
 
     auto* player = runner->AddComponent<ControllerPlayer>();
     player->controllerName = LevelController::playerName;

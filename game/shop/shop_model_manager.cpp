@@ -56,12 +56,14 @@ void ShopModelManager::SetDress(int id, const std::shared_ptr<engine::Material>&
 
 void ShopModelManager::SetSkinTone(const ShopItem& item) {
     if (faceMesh) faceMesh->SetSharedMaterial(item.faceMaterial);
-    if (!bodyMesh) return;
-    std::vector<std::shared_ptr<engine::Material>> list = bodyMesh->sharedMaterials();
-    // The first two slots are skin; the rest (underwear) stay.
-    if (list.size() < 2) list.resize(2);
-    list[0] = list[1] = item.skinMaterial;
-    bodyMesh->SetSharedMaterials(std::move(list));
+    if (bodyMesh) {
+        std::vector<std::shared_ptr<engine::Material>> list = bodyMesh->sharedMaterials();
+        // The first two slots are skin; the rest (underwear) stay.
+        if (list.size() < 2) list.resize(2);
+        list[0] = list[1] = item.skinMaterial;
+        bodyMesh->SetSharedMaterials(std::move(list));
+    }
+    if (skinToneChanged) skinToneChanged(item);
 }
 
 }  // namespace game

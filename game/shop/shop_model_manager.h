@@ -36,6 +36,8 @@ public:
     std::function<ShopSystem*()> loadCatalogue;
     // Told the dress model shown and its torn-dress colour (the outfit).
     std::function<void(engine::GameObject* dress, engine::Color tornColor)> dressChanged;
+    // Told each skin tone put on (the outfit: the body under a dress keeps it).
+    std::function<void(const ShopItem& skinTone)> skinToneChanged;
 
     void Awake() override;
     void OnEnable() override;

@@ -35,6 +35,8 @@ uint64_t NextContextId() {
     return ++id;
 }
 
+Renderer* gActive = nullptr;
+
 // A sphere holding every vertex of a skinned mesh in its current pose.
 // Each vertex is a weighted mean of its rest position moved by a few bone
 // matrices; each such image lies in that bone's image of the rest sphere,
@@ -79,7 +81,10 @@ void CollectDrawables(Renderer::Impl& r) {
         r.drawables.push_back({sr, m, center, radius, scale, center, radius, skinned, mirrored});
         if (skinned) {
             Renderer::Impl::Drawable& d = r.drawables.back();
-            PosedBounds(r.BonesOf(d), d.bonesCount, sr->mesh->boundsCenter(), sr->mesh->boundsRadius(), d.cullCenter,
+            // The bones first: they set bonesCount, and the order in which
+            // one call's arguments are worked out is the compiler's.
+            const Matrix4* bones = r.BonesOf(d);
+            PosedBounds(bones, d.bonesCount, sr->mesh->boundsCenter(), sr->mesh->boundsRadius(), d.cullCenter,
                         d.cullRadius);
         }
     }
@@ -124,6 +129,7 @@ bool renderer_detail::InCurrentWorld(const Component* c) {
 Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
+    if (gActive == this) gActive = nullptr;
     if (impl_ && impl_->context == gl::ActiveContext()) {
         impl_.reset();
         gl::ActiveContext() = 0;
@@ -131,6 +137,8 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::ready() const { return impl_ != nullptr; }
+
+Renderer* Renderer::Active() { return gActive; }
 
 bool Renderer::Init() {
     auto impl = std::make_unique<Impl>();
@@ -198,6 +206,7 @@ bool Renderer::Init() {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, os, reinterpret_cast<void*>(offsetof(Vertex2D, r)));
     glBindVertexArray(0);
     impl_ = std::move(impl);
+    gActive = this;
     return true;
 }
 
@@ -289,6 +298,32 @@ void Renderer::RenderWorld(const std::vector<Camera*>& cameras, int w, int h, GL
     glBlitFramebuffer(0, 0, ww, wh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, w, h);
+}
+
+// The current world through its cameras into the bound framebuffer, as
+// Render does but without shadows, overlays, screenshots or the screen's
+// tint: a picture of that world alone.
+void Renderer::DrawWorldOffscreen(int w, int h) {
+    Impl& r = *impl_;
+    const std::array<float, 4> tint = r.tint;
+    r.tint = {0, 0, 0, 1};
+    r.clearKeepsAlpha = true;
+    CollectDrawables(r);
+    ChooseSun(r);
+    r.shadowsOn = false;
+    glFrontFace(GL_CW);
+    glViewport(0, 0, w, h);
+    std::vector<Camera*> cameras = LiveCameras();
+    if (cameras.empty()) {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (Camera* c : cameras) RenderCamera(*c, w, h);
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    r.clearKeepsAlpha = false;
+    r.tint = tint;
 }
 
 void Renderer::TakeScheduledScreenshot() {

@@ -21,6 +21,8 @@
 
 namespace engine {
 
+class World;
+
 struct RenderSettings {
     Color skyTop = Color::Bytes(140, 200, 245);
     Color skyHorizon = Color::Bytes(255, 214, 190);  // peach
@@ -80,6 +82,21 @@ public:
 
     void Render() override;
 
+    // The renderer of the current GL context, for code that draws pictures
+    // away from the screen (the shop's item icons); null while none is ready
+    // (a headless run that takes no screenshot).
+    static Renderer* Active();
+
+    // Draws `world` as a frame would (its live cameras by depth, its sun,
+    // no shadows and no overlays) into a `width` × `height` picture away
+    // from the screen, and reads it back. A camera's clear keeps its
+    // colour's alpha, so a clear with alpha 0 leaves a transparent
+    // background. Each pixel averages `supersample` × `supersample` drawn
+    // ones, for smooth edges; colours come back unpremultiplied. The
+    // framebuffer, viewport and current world are as they were after.
+    // Null when the renderer is not ready or the size is not positive.
+    std::shared_ptr<Image> RenderToImage(World& world, int width, int height, int supersample = 2);
+
     struct Impl;
 
 private:
@@ -93,6 +110,7 @@ private:
     void RenderOverlays(int width, int height);
     void RenderWorld(const std::vector<class Camera*>& cameras, int width, int height, unsigned target);
     void TakeScheduledScreenshot();
+    void DrawWorldOffscreen(int width, int height);
 
     std::unique_ptr<Impl> impl_;
     std::vector<OverlaySource*> overlays_;

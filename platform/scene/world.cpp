@@ -30,6 +30,10 @@ World& World::Current() {
 
 bool World::HasCurrent() { return gCurrent != nullptr; }
 
+CurrentWorldScope::CurrentWorldScope(World& world) : previous_(gCurrent) { gCurrent = &world; }
+
+CurrentWorldScope::~CurrentWorldScope() { gCurrent = previous_; }
+
 GameObject* World::CreateObject(std::string name, Transform* parent) {
     auto o = std::unique_ptr<GameObject>(new GameObject(this, std::move(name), nextOrder_++));
     GameObject* raw = o.get();

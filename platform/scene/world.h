@@ -84,6 +84,20 @@ private:
     World* previous_ = nullptr;
 };
 
+// Makes another world the current one for the scope's life: code that
+// builds or draws a world of its own (an offscreen studio) in the middle of
+// the current world's frame. The previous one is current again after.
+class CurrentWorldScope {
+public:
+    explicit CurrentWorldScope(World& world);
+    ~CurrentWorldScope();
+    CurrentWorldScope(const CurrentWorldScope&) = delete;
+    CurrentWorldScope& operator=(const CurrentWorldScope&) = delete;
+
+private:
+    World* previous_;
+};
+
 // The game's shorthands, on the current world.
 inline void Destroy(GameObject* o) { World::Current().Destroy(o); }
 inline void Destroy(Component* c) { World::Current().Destroy(c); }

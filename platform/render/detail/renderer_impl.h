@@ -93,6 +93,12 @@ struct Renderer::Impl {
     // Where the world is drawn under a render scale below 1.
     GLuint worldFbo = 0, worldColor = 0, worldDepth = 0;
     int worldWidth = 0, worldHeight = 0;
+    // Where pictures away from the screen are drawn (RenderToImage).
+    GLuint pictureFbo = 0, pictureColor = 0, pictureDepth = 0;
+    int pictureWidth = 0, pictureHeight = 0;
+    // Clears keep their colour's alpha (a picture with a see-through
+    // background); the window's are opaque.
+    bool clearKeepsAlpha = false;
     int shadowSize = 0;
     float shadowSpread = 0;  // the soft-edge tap offset, in shadow map units
     GLuint whiteTexture = 0;
@@ -217,6 +223,9 @@ struct Renderer::Impl {
         if (worldFbo) glDeleteFramebuffers(1, &worldFbo);
         GLuint worldBuffers[] = {worldColor, worldDepth};
         glDeleteRenderbuffers(2, worldBuffers);
+        if (pictureFbo) glDeleteFramebuffers(1, &pictureFbo);
+        GLuint pictureBuffers[] = {pictureColor, pictureDepth};
+        glDeleteRenderbuffers(2, pictureBuffers);
         if (whiteTexture) glDeleteTextures(1, &whiteTexture);
     }
 
@@ -227,12 +236,15 @@ struct Renderer::Impl {
     void BuildOverlays(const std::vector<OverlaySource*>& sources, int w, int h);
     void SetTint(GLint loc) const { glUniform4f(loc, tint[0], tint[1], tint[2], tint[3]); }
     void ClearColor(Color c) const {
-        glClearColor(c.r * tint[3] + tint[0], c.g * tint[3] + tint[1], c.b * tint[3] + tint[2], 1);
+        glClearColor(c.r * tint[3] + tint[0], c.g * tint[3] + tint[1], c.b * tint[3] + tint[2],
+                     clearKeepsAlpha ? c.a : 1);
     }
 
     void EnsureShadowMap(int size);
     // The framebuffer the world is drawn into at a render scale, sized.
     GLuint WorldTarget(int width, int height);
+    // The framebuffer pictures away from the screen are drawn into, sized.
+    GLuint PictureTarget(int width, int height);
 };
 
 }  // namespace engine

@@ -293,6 +293,32 @@ TEST_F(KnownScene, SkinnedMeshesAreCulledWhereTheirBonesCarryThem) {
     EXPECT_TRUE(Blueish(Frame().At(int(s.x), int(s.y))));
 }
 
+// A skinned mesh much larger than the view, its middle out of sight, is
+// still drawn where it crosses the view: culling keeps its whole size, not
+// just its middle point (a close-up on a bride's head).
+TEST_F(KnownScene, ALargeSkinnedMeshIsDrawnWhereItCrossesTheView) {
+    Build();
+    cube->gameObject()->SetActive(false);
+    GameObject* bone = world.CreateObject("Bone");
+    MeshData pole = Primitives::Cube(1, Color::Bytes(30, 60, 240));
+    for (Vector3& p : pole.positions) p.y *= 8;  // from y = -4 to 4 around the bone
+    pole.boneIndices.assign(pole.positions.size(), {0, 0, 0, 0});
+    pole.boneWeights.assign(pole.positions.size(), {1, 0, 0, 0});
+    auto* skin = world.CreateObject("Pole")->AddComponent<SkinnedMeshRenderer>();
+    skin->mesh = Mesh::Create(pole);
+    skin->bones = {bone->transform()};
+    skin->rootBone = bone->transform();
+    skin->SetSharedMaterial(Material::Create(Color::white()));
+    skin->CaptureBindPose();
+    // Looking at the pole's top from close by: its middle is far below the view.
+    camera->transform()->localPosition = {0, 3.2f, -2.5f};
+    camera->transform()->LookAt({0, 3.2f, 0});
+    ASSERT_LT(camera->WorldToScreenPoint(Vector3::zero()).y, 0);
+    PixelImage img = Frame();
+    auto c = img.At(kWidth / 2, kHeight / 2);
+    EXPECT_TRUE(Blueish(c)) << int(c[0]) << "," << int(c[1]) << "," << int(c[2]);
+}
+
 // A ground big enough to be drawn in tiles: the camera, low and turned
 // aside, sees part of it; what it sees has no holes, what it does not see
 // is not sent.
