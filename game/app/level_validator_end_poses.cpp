@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
+#include "game/app/level_validator_text.h"
 #include "game/runners/controller.h"
 #include "game/runners/controller_player.h"
 #include "game/runners/level_end_kiss.h"
@@ -44,17 +44,8 @@ struct EndPose {
     Vector3 camera, forward, subject;
 };
 
-std::string Format(Vector3 p) {
-    char text[64];
-    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
-    return text;
-}
-
-std::string Format1(float v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", v);
-    return text;
-}
+using validator_text::Decimal;
+using validator_text::Format;
 
 // Closest point of triangle abc to p (the regions of the triangle's plane).
 Vector3 ClosestOnTriangle(Vector3 p, const Triangle& t) {
@@ -228,7 +219,7 @@ void CheckEndPoses(const engine::World& world, std::vector<std::string>& problem
         if (inside)
             problems.push_back(which + " is inside " + *inside);
         else if (crowding)
-            problems.push_back(which + " has " + *crowding + " within " + Format1(kClearance) + " m in its view");
+            problems.push_back(which + " has " + *crowding + " within " + Decimal(kClearance) + " m in its view");
         else if (blocking)
             problems.push_back(which + " cannot see her past " + *blocking);
     }

@@ -4,8 +4,6 @@
 // detail level), and a fault there shows only from afar: the veil pick-up
 // and the gown's top drew black until their two sides were kept apart in
 // those copies.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -13,36 +11,24 @@
 
 #include "game/art/models/catalogue.h"
 #include "platform/core/mathf.h"
-#include "platform/core/time.h"
-#include "platform/render/camera.h"
-#include "platform/render/light.h"
 #include "platform/render/mesh.h"
-#include "platform/render/offscreen_context.h"
-#include "platform/render/renderer.h"
-#include "platform/render/scene_renderer.h"
-#include "platform/render/screenshot.h"
 #include "platform/render/spawn_model.h"
-#include "platform/scene/world.h"
+#include "tests/platform/render/render_fixture.h"
 
 namespace engine {
 namespace {
 
-class FourSides : public ::testing::Test {
+class FourSides : public testing::RenderFixture {
 protected:
     static constexpr int kSize = 240;
     static constexpr float kFieldOfView = 40;
 
+    FourSides() : RenderFixture(kSize, kSize) {}
+
     void SetUp() override {
-        Time::Reset();
-        ASSERT_TRUE(context.Open({kSize, kSize})) << "no EGL surfaceless context";
-        ASSERT_TRUE(renderer.Init());
-        world.AddModule(&renderer);
-        renderer.settings.fog = false;
-        GameObject* sun = world.CreateObject("Sun");
-        sun->AddComponent<Light>();
-        sun->transform()->localRotation = Quaternion::Euler(50, -30, 0);  // as on a level
-        GameObject* eye = world.CreateObject("Camera");
-        camera = eye->AddComponent<Camera>();
+        RenderFixture::SetUp();
+        AddSun({50, -30, 0});  // as on a level
+        camera = AddCamera({0, 0, -1}, {});
         camera->fieldOfView = kFieldOfView;
         // Black behind the model: what is not black in the unlit frame is the model.
         camera->clearFlags = CameraClearFlags::SolidColor;
@@ -68,14 +54,6 @@ protected:
             for (const auto& m : r->sharedMaterials()) m->shading = shading;
     }
 
-    PixelImage Frame() {
-        world.Frame(1.0 / 60.0);
-        return ReadFramebuffer();
-    }
-
-    OffscreenContext context;
-    World world;
-    Renderer renderer;
     Camera* camera = nullptr;
 };
 
