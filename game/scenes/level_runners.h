@@ -29,8 +29,9 @@ struct LevelRunners {
 // tier of her level number: they run 7 below level 10 and 10.05 to 11.55
 // from there. From level 16, where they pass 10.95 and cut corners, she runs
 // 11.8: a veil or a dress then holds her back a little for two seconds,
-// heels and fever still carry her. Gravity 4 is the one fever leaves her with, so she falls the
-// same before and after; the gown carries her a little further.
+// heels and fever still carry her. Gravity 8 (the gown 9) with a hop of 3.5
+// clears the shipped gaps; fever leaves her at 4, a little lighter, for the
+// rest of the level.
 struct PlayerTuning {
     static constexpr float kSpeed = 8;
     static constexpr float kFastSpeed = 11.2f, kTopSpeed = 11.8f;

@@ -107,12 +107,13 @@ RECIPES = {
         S(22, diamonds=[(0.3, 0.9, 0)]),
         C(-90), S(18, obstacles=[(0.5, "ObstacleStack", 0.9)], items=[(0.2, "veil", 0)]),
         E(), G(3),
-        S(14, items=[(0.5, "dress", 0)]),
-        C(90), S(26, obstacles=[(0.35, "Shredder", 0), (0.8, "ObstacleStack", -0.9)], diamonds=[(0.5, 0.7, 1.2)]),
-        C(90), S(16, obstacles=[(0.5, "MotherInLaw", 0)]),
-        C(-90), S(24, items=[(0.3, "mud", 0.9)], obstacles=[(0.7, "ObstacleStack", -0.9)]),
+        S(14, items=[(0.5, "heels", 0)]),
+        C(90), S(26, obstacles=[(0.35, "Shredder", 0), (0.8, "ObstacleStack", -0.9)], items=[(0.6, "dress", 1.2)],
+                 diamonds=[(0.5, 0.7, 1.2)]),
+        C(-90), S(16, obstacles=[(0.5, "MotherInLaw", 0)]),
+        C(90), S(24, items=[(0.3, "mud", 0.9)], obstacles=[(0.7, "ObstacleStack", -0.9)]),
         R(5, 1.5), E(), G(3.5, 1.5),
-        S(30, obstacles=[(0.4, "ObstacleStack", 0)], items=[(0.7, "bouquet", 1.2), (0.9, "heels", -1.2)],
+        S(30, obstacles=[(0.4, "ObstacleStack", 0)], items=[(0.7, "bouquet", 1.2)],
           diamonds=[(0.05, 0.3, 0)]),
     ]},
     # The long bridge with everything on it.
@@ -122,10 +123,10 @@ RECIPES = {
         R(4, 1.2), G(3.5, 1.2),
         S(28, obstacles=[(0.45, "MotherInLaw", 0)], items=[(0.8, "dress", 1.2)], diamonds=[(0.05, 0.3, 0)]),
         C(90), S(20, obstacles=[(0.5, "ObstacleStack", 0)]),
-        C(90), S(20, items=[(0.5, "bouquet", 0)], diamonds=[(0.1, 0.4, -1.2)]),
-        C(-90), S(20, obstacles=[(0.5, "Shredder", -0.9)]),
+        C(-90), S(20, items=[(0.5, "heels", 0)], diamonds=[(0.1, 0.4, -1.2)]),
+        C(90), S(20, obstacles=[(0.5, "Shredder", -0.9)]),
         C(-90), S(30, obstacles=[(0.35, "ObstacleStack", 0.9), (0.75, "ObstacleStack", -0.9)],
-                      items=[(0.55, "heels", 0)], diamonds=[(0.85, 0.98, 0)]),
+                      items=[(0.55, "bouquet", 0)], diamonds=[(0.85, 0.98, 0)]),
     ]},
     # From here the bride runs faster, and so do the rivals from level 10 on
     # (this scene is first played as level 11): a ridge four metres up in the middle.
@@ -171,7 +172,7 @@ RECIPES = {
                        items=[(0.5, "bouquet", 0)]),
         E(), G(6, 3),
         S(30, obstacles=[(0.5, "Shredder", 0.9)], diamonds=[(0.05, 0.3, 0)]),
-        E(), G(5, 3), S(16),
+        E(), G(5, 3), S(20),  # room to land and settle before the corner, also at 20 fps
         C(90, 10), S(36, obstacles=[(0.4, "ObstacleStack", 0)], items=[(0.75, "heels", 0)]),
         C(-90, 10), S(40, obstacles=[(0.5, "MotherInLaw", 0)], diamonds=[(0.7, 0.95, 0)]),
     ]},
@@ -226,8 +227,11 @@ def write(n, level):
 def main():
     for n, recipe in RECIPES.items():
         level = compose(n, recipe)
-        # Rivals only take shortcuts from level 10 on, and scene 9 is the first scene played that late.
-        for i, j, gain in long_shortcuts(level) if n >= 9 else []:
+        # Rivals take shortcuts from level 10 on, and every scene can be played
+        # that late (a skip, the wrap, a dropped bonus): a leg that runs back
+        # alongside an earlier one lets them fly past the bride, so corners
+        # alternate rather than turning twice the same way.
+        for i, j, gain in long_shortcuts(level):
             print("level %d: a rival could fly from waypoint %d to %d and skip %.0f m" % (n, i, j, gain))
         write(n, level)
     write(28, compose(28, BONUS))

@@ -185,4 +185,18 @@ ModelData BuildBride(const std::string& skinToneName) {
     return model;
 }
 
+std::optional<ModelPart> BuildBrideHairStyle(const std::string& style) {
+    static const std::pair<const char*, HairStyle> kStyles[] = {{"Braid", HairStyle::Braid},
+                                                                {"TwinBuns", HairStyle::TwinBuns},
+                                                                {"SidePonytail", HairStyle::SidePonytail},
+                                                                {"CurlyBob", HairStyle::CurlyBob}};
+    for (auto [name, kind] : kStyles)
+        if (style == name) {
+            const PersonFrame f = MakePersonFrame(HumanShape{}, BodyLook{});
+            return BonePart(std::string("Hair.") + name, MakeHair(f, kind), f.rig, "Head",
+                            {Palette::HairColors()[0], Palette::Pink});
+        }
+    return std::nullopt;
+}
+
 }  // namespace engine

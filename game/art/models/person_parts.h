@@ -51,7 +51,7 @@ MeshData MakeTornDress(const PersonFrame& f);     // slot: fabric
 MeshData MakeHeels(const PersonFrame& f);         // slots: shoe, bow
 
 // Hair styles in model space, for a part on "Head". Slots: hair, accent.
-enum class HairStyle { LongStraight, Bun, Ponytail, Bob, ShortMale, GreyBun };
+enum class HairStyle { LongStraight, Bun, Ponytail, Bob, ShortMale, GreyBun, Braid, TwinBuns, SidePonytail, CurlyBob };
 MeshData MakeHair(const PersonFrame& f, HairStyle style);
 
 // Accessories in model space. Slots listed after each.
