@@ -4,9 +4,16 @@
 #include "game/persistence/stored_keys.h"
 #include "game/runners/controller_player.h"
 #include "game/pickups/outfit_events.h"
+#include "game/persistence/data_manager.h"
 #include "game/scenes/level_screen.h"
+#include "game/scenes/shop_screen.h"
+#include "game/shop/shop_model_manager.h"
+#include "game/shop/shop_system.h"
+#include "game/shop/ui_shop_system.h"
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
+#include "platform/render/material.h"
+#include "platform/render/scene_renderer.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/event_log.h"
 #include "platform/ui/text.h"
@@ -28,7 +35,8 @@ const std::vector<std::string>& RunRecorder::WatchedNames() {
     namespace n = screen_names;
     static const std::vector<std::string> names = {
         n::kLevelCompleted, n::kLevelFail, n::kClaimx3Button, n::kCountdown,         n::kInstruction,
-        n::kOkButton,       n::kStandings, n::kUnlockPanel,   n::kLimitedOfferPanel, n::kLevelBar};
+        n::kOkButton,       n::kStandings, n::kUnlockPanel,   n::kLimitedOfferPanel, n::kLevelBar,
+        shop_names::kCanvas, shop_names::kEnoughGem};
     return names;
 }
 
@@ -46,6 +54,7 @@ RunRecorder::RunRecorder(engine::World& world) : world_(world) {
         s->timeline.Append(std::move(entry));
     });
     Listen();
+    ListenToTheShop();
 }
 
 void RunRecorder::Listen() {
@@ -60,6 +69,67 @@ void RunRecorder::Listen() {
         entry.Set("name", e.item.empty() ? e.what : e.what + " " + e.item);
         s->timeline.Append(std::move(entry));
     });
+}
+
+void RunRecorder::ListenToTheShop() {
+    std::weak_ptr<State> state = state_;
+    ShopActions().Add([state](const ShopAction& a) {
+        auto s = state.lock();
+        if (!s) return;
+        engine::JsonValue entry = engine::JsonValue::Object();
+        entry.Set("t", engine::JsonValue(static_cast<float>(engine::Time::realtimeAsDouble())));
+        entry.Set("action", a.action);
+        entry.Set("item", a.item);
+        entry.Set("wallet", a.wallet);
+        s->shopActions.Append(std::move(entry));
+    });
+}
+
+namespace {
+
+// The catalogue item a shop material belongs to ("NAME.dress" → "NAME").
+engine::JsonValue ItemOf(const engine::SceneRenderer* r) {
+    const engine::Material* m = r ? r->sharedMaterial().get() : nullptr;
+    if (!m) return {};
+    const size_t dot = m->name.rfind('.');
+    return engine::JsonValue(dot == std::string::npos ? m->name : m->name.substr(0, dot));
+}
+
+// What the player's bride has on from the shop, read off her model: the
+// items whose materials her face, her shown dress model and her hair carry.
+engine::JsonValue Wearing(const engine::World& world) {
+    const ShopModelManager* bride = world.FindObjectOfType<ShopModelManager>();
+    if (!bride) return {};
+    engine::JsonValue wearing = engine::JsonValue::Object();
+    wearing.Set("skinTone", ItemOf(bride->faceMesh));
+    const int id = bride->currentDressID;
+    const engine::GameObject* dress =
+        id >= 0 && id < static_cast<int>(bride->dresses.size()) ? bride->dresses[id] : nullptr;
+    wearing.Set("weddingDress", ItemOf(dress ? dress->GetComponent<engine::SkinnedMeshRenderer>() : nullptr));
+    wearing.Set("hair", ItemOf(bride->currentHairObject ? bride->currentHairObject->GetComponent<engine::MeshRenderer>()
+                                                        : nullptr));
+    return wearing;
+}
+
+}  // namespace
+
+// Every shop action with the wallet after it, the equipped item of each
+// kind, and what the bride wears.
+engine::JsonValue RunRecorder::Shop() const {
+    engine::JsonValue shop = engine::JsonValue::Object();
+    shop.Set("actions", state_->shopActions);
+    engine::JsonValue equipped = engine::JsonValue::Object();
+    ShopSystem* catalogue = DataManager::Instance() ? DataManager::Instance()->shopSystem : nullptr;
+    const std::pair<const char*, ShopItem::Type> kinds[] = {{"skinTone", ShopItem::Type::SkinTone},
+                                                            {"weddingDress", ShopItem::Type::WeddingDress},
+                                                            {"hair", ShopItem::Type::Hair}};
+    for (const auto& [key, type] : kinds) {
+        const ShopItem* item = catalogue ? catalogue->Current(type) : nullptr;
+        equipped.Set(key, item ? engine::JsonValue(item->itemName) : engine::JsonValue());
+    }
+    shop.Set("equipped", std::move(equipped));
+    shop.Set("wearing", Wearing(world_));
+    return shop;
 }
 
 void RunRecorder::Note(const std::string& what, const std::string& name) {
@@ -180,6 +250,7 @@ engine::JsonValue RunRecorder::Report() const {
         results.Append(std::move(entry));
     }
     report.Set("results", std::move(results));
+    report.Set("shop", Shop());
     report.Set("texts", VisibleTexts(world_));
     report.Set("timeline", state_->timeline);
     JsonValue log = JsonValue::Array();

@@ -38,8 +38,11 @@ private:
     struct State {
         std::vector<LevelResult> results;
         engine::JsonValue timeline = engine::JsonValue::Array();
+        engine::JsonValue shopActions = engine::JsonValue::Array();
     };
     void Listen();
+    void ListenToTheShop();
+    engine::JsonValue Shop() const;
     void Note(const std::string& what, const std::string& name);
     void WatchScene();
 

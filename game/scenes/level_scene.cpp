@@ -63,6 +63,8 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     scene.items = BuildLevelItems(file, scene.world);
     BuildLevelOutfits(scene.screen, scene.runners.player, scene.rivals.rivals);
     BuildBouquetLane(file);
+    // After the bride's dressing, which loads the save files the tiles show.
+    scene.shop = BuildShopScreen(scene.screen, scene.wallet, scene.runners.player);
     // Last, once every part of the screen exists.
     StackScreenLayers(scene.screen);
     // The standings' reward row shows what the reward display computed.

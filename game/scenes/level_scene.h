@@ -11,6 +11,7 @@
 #include "game/scenes/level_screen.h"
 #include "game/scenes/level_world.h"
 #include "game/scenes/race_screen.h"
+#include "game/scenes/shop_screen.h"
 #include "game/scenes/wallet_screen.h"
 
 namespace game {
@@ -27,6 +28,7 @@ struct LevelScene {
     WalletScreen wallet;
     LevelDiamondObjects diamonds;
     LevelItems items;
+    ShopScreen shop;
 };
 
 // Inside the current build scope (a scene build, or a test's own scope).

@@ -12,6 +12,7 @@
 #include "game/flow/standings.h"
 #include "game/flow/touch_down.h"
 #include "game/scenes/level_scene.h"
+#include "platform/storage/stored_settings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/game/level_fixture.h"
@@ -40,6 +41,8 @@ struct HudLayoutTest : GameTest {
     LevelScene scene;
 
     void Enter() {
+        // A player who has met the shop: its button is offered at the start.
+        engine::StoredSettings::Shared().SetInt("ShopTut", 0);
         LevelFile file = TestLevel();
         world.scenes().Register(1, "Level", [this, file] { scene = BuildLevelScene(file); });
         world.scenes().LoadScene(1);
