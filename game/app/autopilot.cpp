@@ -3,6 +3,7 @@
 #include "game/app/ui_press.h"
 #include "game/flow/level_controller.h"
 #include "game/pickups/pickable_object.h"
+#include "game/pickups/wing_pick_up.h"
 #include "game/runners/controller_player.h"
 #include "game/runners/obstacle_controller.h"
 #include "game/runners/obstacle_controller_force.h"
@@ -70,6 +71,8 @@ void Autopilot::ReadLures() {
     std::vector<AutopilotSteering::Lure> items;
     for (PickableObject* p : world_.FindObjectsOfType<PickableObject>())
         if (!p->isPuddle && !p->isObstacle) items.push_back({p->transform()->position(), &p->active});
+    for (WingPickUp* w : world_.FindObjectsOfType<WingPickUp>())
+        items.push_back({w->transform()->position(), &w->active});
     std::vector<engine::Vector3> obstacles;
     for (auto* o : world_.FindObjectsOfType<ObstacleControllerForce>()) obstacles.push_back(o->transform()->position());
     for (auto* o : world_.FindObjectsOfType<ObstacleController>()) obstacles.push_back(o->transform()->position());

@@ -101,7 +101,7 @@ ControllerPlayer* BuildPlayer(const LevelFile& file) {
     player->shoeParticle = Effect("ShoeSparkles", runner, ParticlePreset::Sparkles, {0, 0.2f, 0}, true);
     player->weddingParticle = Effect("DressSparkles", runner, ParticlePreset::Sparkles, {0, 1, 0}, true);
     player->veilParticle = Effect("VeilSparkles", runner, ParticlePreset::Sparkles, {0, 1.7f, 0}, true);
-    player->shitTrail = Effect("Trail", runner, ParticlePreset::SmokePuff, {0, 0.3f, -0.4f}, true);
+    player->shitTrail = Effect("Trail", runner, ParticlePreset::MudTrail, {0, 0.3f, -0.4f}, true);
     player->smokePoof = Effect("SmokePoof", runner, ParticlePreset::SmokePuff, {0, 1.8f, 0});
     player->flyParticle = Effect("FlyParticle", runner, ParticlePreset::Sparkles, {0, 1.2f, 0}, true);
 

@@ -8,6 +8,8 @@
 #include "game/flow/rewarding_system.h"
 #include "game/flow/standings.h"
 #include "game/flow/trigger_events.h"
+#include "game/pickups/fever_controller.h"
+#include "game/pickups/wing_pick_up.h"
 #include "game/runners/controller_player.h"
 #include "game/scenes/celebration_screen.h"
 #include "game/scenes/level_bouquet_lane.h"
@@ -61,7 +63,9 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     BuildCelebration(scene.screen, scene.wallet, scene.runners.player);
     scene.diamonds = BuildLevelDiamonds(file, scene.world);
     scene.items = BuildLevelItems(file, scene.world);
-    BuildLevelOutfits(scene.screen, scene.runners.player, scene.rivals.rivals);
+    FeverController* fever = BuildLevelOutfits(scene.screen, scene.runners.player, scene.rivals.rivals);
+    // A wing pick-up shows the wings fever shows.
+    for (WingPickUp* wing : scene.items.wingPickUps) wing->wings = fever ? fever->angelWing : nullptr;
     BuildBouquetLane(file);
     // After the bride's dressing, which loads the save files the tiles show.
     scene.shop = BuildShopScreen(scene.screen, scene.wallet, scene.runners.player);

@@ -11,7 +11,7 @@ import math
 from track import Track, WIDTH, forward, r2
 
 ITEMS = {"veil": "PickupVeil", "dress": "PickupDress", "bouquet": "PickupBouquet", "heels": "PickupHeels",
-         "mud": "MudPuddle", "flowers": "FlowerBed"}
+         "mud": "MudPuddle", "flowers": "FlowerBed", "wings": "PickupWings"}
 ON_DECK = ("mud", "flowers")  # lie on the deck; the wedding items float at hand height
 # What an item generator draws from, and an obstacle generator in either
 # variant: its pick-up set outside the default one, the new set in it.

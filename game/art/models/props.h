@@ -46,6 +46,7 @@ ModelData BuildPickupVeil();     // "PickupVeil"
 ModelData BuildPickupDress();    // "PickupDress"
 ModelData BuildPickupBouquet();  // "PickupBouquet"
 ModelData BuildPickupHeels();    // "PickupHeels"
+ModelData BuildPickupWings();    // "PickupWings", the flight pick-up: spread wings under a halo
 ModelData BuildMudPuddle();      // "MudPuddle", lying on y = 0
 ModelData BuildDiamond();        // "Diamond", a cyan gem
 
