@@ -145,8 +145,16 @@ LevelWorld BuildLevelWorld(const LevelFile& level) {
     out.kissPoint = Node("KissPoint", level.kissPoint, nullptr);
     out.groom = Spawn(CachedModel("Groom"), "Groom", level.groom);
 
+    // A loser cries facing the kiss: the camera behind the player's bride
+    // then films her with the couple beyond her, not the finish arch.
     GameObject* cry = world.CreateObject("CrySpots");
-    for (size_t i = 0; i < level.crySpots.size(); ++i) Node("CrySpot" + std::to_string(i + 1), level.crySpots[i], cry);
+    for (size_t i = 0; i < level.crySpots.size(); ++i) {
+        GameObject* spot = Node("CrySpot" + std::to_string(i + 1), level.crySpots[i], cry);
+        Vector3 toKiss = level.kissPoint - level.crySpots[i];
+        toKiss.y = 0;
+        if (toKiss.sqrMagnitude() > 0.01f)
+            spot->transform()->localRotation = engine::Quaternion::LookRotation(toKiss.normalized());
+    }
     GameObject* waypoints = world.CreateObject("Waypoints");
     for (size_t i = 0; i < level.waypoints.size(); ++i)
         Node("Waypoint" + std::to_string(i + 1), level.waypoints[i], waypoints);

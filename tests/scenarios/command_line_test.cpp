@@ -176,12 +176,11 @@ TEST_F(ScenarioTest, AnAutopilotRunPlaysTheLevelSequenceAndWraps) {
 }
 
 // A slow phone: at 20 frames a second the same bot, through the same input
-// path, wins the shipped levels up to scene 11 as it does at 60 (scene 12's
-// block stack still throws it off the track at that rate).
+// path, wins every shipped level as it does at 60.
 TEST_F(ScenarioTest, AtTwentyFramesASecondTheAutopilotStillWinsTheShippedLevels) {
     fs::path report = root / "report.json";
     Outcome r = Start({"--headless", "--data-dir", data.string(), "--autopilot", "--frame-time", "0.05", "--levels",
-                       "13", "--seconds", "1500", "--report", report.string()});
+                       "14", "--seconds", "1500", "--report", report.string()});
     ASSERT_EQ(r.status, 0) << r.err;
     JsonValue rep = Report(report);
     std::vector<int> scenes;
@@ -189,7 +188,7 @@ TEST_F(ScenarioTest, AtTwentyFramesASecondTheAutopilotStillWinsTheShippedLevels)
         EXPECT_EQ(e.Find("outcome")->stringValue(), "complete") << "scene " << e.Find("scene")->intValue();
         scenes.push_back(static_cast<int>(e.Find("scene")->intValue()));
     }
-    EXPECT_EQ(scenes, (std::vector<int>{1, 2, 3, 4, 28, 5, 6, 7, 8, 28, 9, 10, 11}));
+    EXPECT_EQ(scenes, (std::vector<int>{1, 2, 3, 4, 28, 5, 6, 7, 8, 28, 9, 10, 11, 12}));
     // A twentieth of a second a frame: a third of the frames for the same time.
     EXPECT_NEAR(rep.Find("frames")->realValue(), rep.Find("seconds")->realValue() * 20, 2);
 }

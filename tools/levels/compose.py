@@ -116,15 +116,19 @@ def compose(n, recipe):
             d += 1.2
 
     fx, fz = forward(heading)
+    # The end cameras ride 5-6 m behind the bride: the kiss point and the cry
+    # spots stand far enough past the finish arch that the camera behind her
+    # has the arch at its back (the scene turns each cry spot to the kiss).
     finish = t.at(d_finish_deck + 2.5)
-    kiss = t.at(d_finish_deck + 8.0, 0, 0.28)
-    groom = t.at(d_finish_deck + 8.5, 0.45, 0.28)
-    cry = [t.at(d_finish_deck + 6.5, -1.8), t.at(d_finish_deck + 6.5, 1.8), t.at(d_finish_deck + 5, -2.8),
-           t.at(d_finish_deck + 5, 2.8)]
+    kiss = t.at(d_finish_deck + 9.0, 0, 0.28)
+    groom = t.at(d_finish_deck + 9.5, 0.45, 0.28)
+    cry = [t.at(d_finish_deck + 7.5, -1.8), t.at(d_finish_deck + 7.5, 1.8), t.at(d_finish_deck + 6, -2.8),
+           t.at(d_finish_deck + 6, 2.8)]
     throw = t.at(d_end + 2.0)
     lane = {
         "throwPoint": {"position": throw, "rotationY": r2(heading)},
-        "camera": {"position": t.at(d_end - 4.0, 0, 3.2), "lookAt": t.at(d_end + 12.0, 0, 1.0)},
+        # 2 m past the kiss altar, which stands behind it.
+        "camera": {"position": t.at(d_end - 3.0, 0, 3.2), "lookAt": t.at(d_end + 12.0, 0, 1.0)},
         "landing": t.at(d_end + 14.0),
         "catcher": {"position": t.at(d_end + 20.0), "rotationY": r2((heading + 180) % 360)},
         "father": {"position": t.at(d_end + 23.0, 2.2), "rotationY": r2((heading + 180) % 360)},

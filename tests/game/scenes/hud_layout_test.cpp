@@ -164,8 +164,15 @@ TEST_F(HudLayoutTest, TheOfferStandsOverTheCompletePanelClearOfItsButtons) {
 TEST_F(HudLayoutTest, TheFailPanelStandsBelowTheLevelBarAndTheStandingsWithItsVideoButtons) {
     Enter();
     StartRace();
+    engine::Transform* standings = scene.screen.canvas->transform()->Find("Standings");
+    ASSERT_NE(standings, nullptr);
     scene.screen.levelController->FailLevelSetup();
-    Seconds(1);  // the standings have popped in
+    // On screen since the race, the standings stay readable while the result
+    // lands: they do not shrink away and pop back in.
+    for (int step = 0; step < 10; ++step) {
+        Seconds(0.1);
+        EXPECT_GT(standings->localScale.x, 0.95f) << "at " << (step + 1) * 0.1 << " s";
+    }
     ExpectApart("fail", With(kCorners, {"LevelBar", "Standings", "LevelFail"}));
     ExpectApart("fail panel",
                 {"LevelFail/LoseText", "RewardingSystem/BoostText", "LevelFail/FailReward",
