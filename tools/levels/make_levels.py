@@ -226,6 +226,10 @@ def write(n, level):
     return path
 
 
+# Level 2 teaches the shortcut: the way round a pool, or a hop over its corner.
+RECIPES[2] = onboarding.shortcut_level()
+
+
 def main():
     for n, recipe in RECIPES.items():
         level = compose(n, recipe)
