@@ -4,9 +4,7 @@
 #include "game/common/show.h"
 #include "game/common/tags.h"
 #include "game/common/ui_controller.h"
-#include "game/runners/character_controller_ai.h"
-#include "game/runners/controller_ai.h"
-#include "game/runners/controller_player.h"
+#include "game/runners/controller.h"
 #include "game/settings/sfx_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/physics/collider.h"
@@ -28,26 +26,12 @@ void BouqetBumperListener::OnTriggerEnter(engine::Collider* other) {
         if (uIController && uIController->haptic && uIController->haptic->enabled())
             uIController->haptic->PlaySuccess();
         if (SfxManager* sfx = SfxManager::Instance()) sfx->PlaySFX(SfxManager::kBouquetBumpSfx);
-        KnockUp(rammed);
-    } else {
-        playerControl = dynamic_cast<ControllerPlayer*>(rammed);
-        rammed->jump = false;
     }
+    rammed->RammedByBouquet();
     SetShown(struck->flyParticle, true);
     if (controller->controllerId != 1) {
         controller->FlowerAttack();
         if (controller->animator) controller->animator->SetTrigger(anim_params::kAttack);
-    }
-}
-
-void BouqetBumperListener::KnockUp(Controller* rammed) {
-    controlAI = dynamic_cast<ControllerAI*>(rammed);
-    if (!controlAI) return;  // a scripted bride has nothing to knock up
-    if (controlAI->controllerType == ControllerType::CharacterController && controlAI->characterControllerAI) {
-        controlAI->characterControllerAI->isSmacked = true;
-        controlAI->characterControllerAI->Jump(kSmackHop);
-    } else {
-        controlAI->Jump(kAgentHop);
     }
 }
 

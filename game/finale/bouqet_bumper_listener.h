@@ -10,28 +10,20 @@
 namespace game {
 
 class Controller;
-class ControllerPlayer;
-class ControllerAI;
 class UIController;
 
 class BouqetBumperListener : public engine::Behaviour {
 public:
     bool isFront = false;
     Controller* controller = nullptr;           // the runner who owns the bumper
-    ControllerPlayer* playerControl = nullptr;  // the last runner rammed, when she was the player
-    ControllerAI* controlAI = nullptr;          // the last runner rammed, when she was a rival
     engine::GameObject* flyParticle = nullptr;  // shown on this runner when she is rammed
     UIController* uIController = nullptr;
 
     // Bumpers meet only bumpers: their own physics layer collides with nothing else.
     static constexpr int kLayer = 14;
-    static constexpr float kSmackHop = 5, kAgentHop = 15;
 
     void Start() override;
     void OnTriggerEnter(engine::Collider* other) override;
-
-private:
-    void KnockUp(Controller* rammed);
 };
 
 }  // namespace game

@@ -86,6 +86,7 @@ public:
 
 protected:
     void HopOffEdge() override { Jump(jumpForce); }
+    void RammedByBouquet() override { jump = false; }  // she loses her hop
     void EndBoostEffects() override;
 
 private:
