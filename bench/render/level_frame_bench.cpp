@@ -11,13 +11,17 @@
 // out, to see what each costs; NO_BATCH=1 draws the track piece by piece,
 // NO_LOD=1 the full meshes everywhere (the runners keep the coarse shadow
 // copies SpawnModel gives detailed parts), FLAT_WATER=1 the even water grid
-// (80 × 80 cells) instead of the graded one.
+// (80 × 80 cells) instead of the graded one. ITEMS=1 puts the game's own
+// pick-up models (wedding items, wings, mud, flower beds) where the stand-in
+// cubes stand and a mud trail behind the first runner, for their cost
+// against the cubes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "game/art/models/catalogue.h"
 #include "game/art/particles/particle_presets.h"
 #include "platform/core/mathf.h"
 #include "platform/core/time.h"
@@ -141,7 +145,17 @@ void BuildLevel(World& world) {
     cyan->rimGlow = 1;
     auto pickup = Mesh::Create(Primitives::Cube(0.5f));
     auto gold = Material::Create(Color::Bytes(255, 220, 120), "Pickup");
+    const bool items = std::getenv("ITEMS") != nullptr;
+    const char* itemModels[] = {"PickupVeil",  "PickupDress", "PickupBouquet", "PickupHeels",
+                                "PickupWings", "MudPuddle",   "FlowerBed"};
     for (int i = 0; i < 150; ++i) {
+        if (items && i % 5 == 0) {
+            static const ModelData kNone;
+            auto model = BuildModel(itemModels[(i / 5) % 7]);
+            GameObject* item = SpawnModel(model ? *model : kNone);
+            item->transform()->localPosition = {float((i % 3) - 1) * 1.5f, 0.6f, float(i) * 1.3f + 3};
+            continue;
+        }
         auto* r = world.CreateObject("Diamond")->AddComponent<MeshRenderer>();
         r->mesh = i % 5 == 0 ? pickup : gem;
         if (lod && i % 5 != 0) {
@@ -162,6 +176,10 @@ void BuildLevel(World& world) {
         ModelData model = Runner(dresses[i]);
         GameObject* runner = SpawnModel(model);
         runner->transform()->localPosition = {float(i) * 1.2f - 1.8f, 0, 2.0f + float(i)};
+        if (items && i == 0) {
+            ParticleSystem* trail = game::AddParticles(runner, game::ParticlePreset::MudTrail);
+            trail->loop = true;  // a steady trail for the measurement
+        }
         if (!lod) continue;
         for (SceneRenderer* r : runner->GetComponentsInChildren<SceneRenderer>())
             for (size_t p = 0; p < model.parts.size(); ++p)

@@ -248,7 +248,10 @@ struct GameRun {
         input.SetPressHandler([this](const std::string& name) { return PressButton(world, name); });
         SdkFirstInit::OnGameStart();
         if (o.profile) watch.profile = &profile.emplace(world);
-        if (o.autopilot) watch.autopilot = &autopilot.emplace(world, input);
+        if (o.autopilot) {
+            watch.autopilot = &autopilot.emplace(world, input);
+            autopilot->SetPresses(o.autopilotPresses);
+        }
 
         SetUpPhysicsLayers();
         RegisterScenes(world, content.levels);

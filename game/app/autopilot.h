@@ -2,9 +2,12 @@
 // the buttons it sees (OK on an instruction, next after a win, retry after a
 // loss, then the start button) at their place on the screen, and during the
 // race keeps a finger on the screen, dragging it to steer the bride toward
-// the next point ahead along the track.
+// the next point ahead along the track. At a bouquet throw it taps the
+// speed meter when the needle stands near the middle.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,11 @@ public:
 
     // After every frame: lifts the last tap, or taps the first button it sees.
     void AfterFrame();
+    // On the result of level number L, press the named button (a video's)
+    // instead of next or retry, once per scene; the bot waits for it a few
+    // seconds (the triple reward comes a second after the panel).
+    void SetPresses(std::map<int, std::string> presses) { presses_ = std::move(presses); }
+    static constexpr double kPressWait = 4.0;  // real seconds
 
     // In the order the bot looks for them.
     static const std::vector<std::string>& ButtonsInOrder();
@@ -31,6 +39,8 @@ public:
 
     // Buttons that may come up during the race; the bot lifts its steering finger for them.
     static const std::vector<std::string>& RaceButtons();
+    // The bouquet throw's meter: the bot waits for the needle to reach a score this good.
+    static constexpr int kGoodThrow = 9;
 
 private:
     bool Racing() const;
@@ -38,6 +48,10 @@ private:
     void Steer();
     void ReadLures();
     void LiftSteeringFinger();
+    // True while a planned press is due on this scene's result (it may tap).
+    bool PlannedPress(double now);
+    // The speed meter is up: taps once its needle stands at a good score. False without a meter.
+    bool AimThrow(double now);
 
     engine::World& world_;
     engine::InputModule& input_;
@@ -50,7 +64,14 @@ private:
     // The scene load whose track the steering has read. A new scene's bride may
     // sit where the last one's was, so her address does not tell scenes apart.
     int trackLoad_ = -1;
+    // Where she was a frame ago, to tell how far she runs in one.
+    std::optional<engine::Vector3> lastBridePosition_;
     AutopilotSteering steeringPlan_;
+    std::map<int, std::string> presses_;
+    int pressLoad_ = -1;      // the scene load whose level `playedLevel_` is
+    int playedLevel_ = 0;     // the level number shown while it was played
+    bool pressed_ = false;    // this scene's planned press is done
+    double resultSince_ = -1; // when its result panel came up
 };
 
 }  // namespace game

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "game/app/level_validator_end_poses.h"
+#include "game/app/level_validator_text.h"
 #include "game/common/run_state.h"
 #include "game/persistence/data_manager.h"
 #include "game/pickups/diamond.h"
@@ -32,17 +33,8 @@ constexpr float kSamePoint = 0.01f;  // path points closer than this lay on top 
 // this much, with room to spare.
 constexpr float kStartReach = 2.0f;
 
-std::string Format(Vector3 p) {
-    char text[64];
-    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
-    return text;
-}
-
-std::string Decimal(float v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", v);
-    return text;
-}
+using validator_text::Decimal;
+using validator_text::Format;
 
 // Any object of that name, hidden ones included: the check is about what
 // the scene holds, not what shows.
@@ -203,6 +195,7 @@ std::vector<std::string> CheckLevelScene(const LevelFile& file, engine::World& w
     CheckGenerators(file, world, problems);
     CheckDiamondsClearOfStarts(world, problems);
     CheckBouquetLane(world, problems);
+    CheckEndPoses(world, problems);
     return problems;
 }
 

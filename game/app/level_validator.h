@@ -1,8 +1,9 @@
 // The static checks of a level: what a broken level file would break in its
 // scene, found without playing it. The waypoints the rivals follow, the
 // finish on the navigation mesh from every start, a cry spot per runner,
-// laying parameters that move every generator forward, and the bouquet lane
-// every level needs since any level number can be a bouquet level.
+// laying parameters that move every generator forward, the bouquet lane
+// every level needs since any level number can be a bouquet level, and end
+// camera poses clear of the props.
 #pragma once
 
 #include <string>

@@ -27,6 +27,8 @@ engine::CommandLine Declare() {
     cl.Add("--at", "S", "when to take the screenshot, in seconds of real time (default 0)");
     cl.Add("--input", "FILE", "scripted input (JSON) fed through the real input path");
     cl.Add("--autopilot", "", "a bot plays through the real input: taps start, next after a win, retry after a loss");
+    cl.Add("--autopilot-press", "L:NAME,...",
+           "the bot presses button NAME on the result of level number L (e.g. 2:Claimx3Button,4:SkipButton)");
     cl.Add("--levels", "N", "end the run after N level results");
     cl.Add("--report", "FILE", "write a JSON report of the run at exit (- prints it as one line on standard output)");
     cl.Add("--frame-time", "S", "the fixed frame time of a headless run, in seconds (default 1/60; 0.05 is 20 fps)");
@@ -42,6 +44,27 @@ ParsedOptions Fail(const std::string& message) {
     r.exitCode = 2;
     r.output = "altar-dash: " + message + "\n\n" + Usage();
     return r;
+}
+
+// "2:Claimx3Button,4:SkipButton": a level number of 1 or more, a name.
+bool ParsePresses(const std::string& text, std::map<int, std::string>& out) {
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t end = text.find(',', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string pair = text.substr(at, end - at);
+        const size_t colon = pair.find(':');
+        if (colon == std::string::npos || colon == 0 || colon + 1 >= pair.size() || colon > 9) return false;
+        int level = 0;
+        for (size_t i = 0; i < colon; ++i) {
+            if (pair[i] < '0' || pair[i] > '9') return false;
+            level = level * 10 + (pair[i] - '0');
+        }
+        if (level < 1) return false;
+        out[level] = pair.substr(colon + 1);
+        at = end + 1;
+    }
+    return !out.empty();
 }
 
 }  // namespace
@@ -98,6 +121,10 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     o.inputScript = cl.Value("--input");
     o.report = cl.Value("--report");
     o.profile = cl.Value("--profile");
+    if (auto presses = cl.Value("--autopilot-press")) {
+        if (!ParsePresses(*presses, o.autopilotPresses))
+            return Fail("--autopilot-press needs LEVEL:BUTTON pairs split by commas, not '" + *presses + "'");
+    }
     if (auto ads = cl.Value("--ads")) {
         if (*ads == "fill")
             o.ads = engine::AdMode::Fill;

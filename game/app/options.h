@@ -2,6 +2,7 @@
 // listed by --help and in the README.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,9 @@ struct AppOptions {
     double screenshotAt = 0;
     std::optional<std::string> inputScript;
     bool autopilot = false;
+    // The bot's answers to result screens: on the result of level number L
+    // it presses the named button (a video's) instead of next or retry.
+    std::map<int, std::string> autopilotPresses;
     std::optional<long long> levels;           // end the run after this many level results
     std::optional<std::string> report;         // the run's JSON report, written at exit
     double frameTime = 1.0 / 60.0;             // headless runs: the fixed real frame time

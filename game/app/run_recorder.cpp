@@ -1,12 +1,22 @@
 #include "game/app/run_recorder.h"
 
+#include "game/finale/throw_events.h"
 #include "game/flow/level_controller.h"
 #include "game/persistence/stored_keys.h"
 #include "game/runners/controller_player.h"
 #include "game/pickups/outfit_events.h"
+#include "game/persistence/data_manager.h"
 #include "game/scenes/level_screen.h"
+#include "game/scenes/reward_panels.h"
+#include "game/scenes/shop_screen.h"
+#include "game/scenes/wallet_screen.h"
+#include "game/shop/shop_model_manager.h"
+#include "game/shop/shop_system.h"
+#include "game/shop/ui_shop_system.h"
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
+#include "platform/render/material.h"
+#include "platform/render/scene_renderer.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/event_log.h"
 #include "platform/ui/text.h"
@@ -28,7 +38,8 @@ const std::vector<std::string>& RunRecorder::WatchedNames() {
     namespace n = screen_names;
     static const std::vector<std::string> names = {
         n::kLevelCompleted, n::kLevelFail, n::kClaimx3Button, n::kCountdown,         n::kInstruction,
-        n::kOkButton,       n::kStandings, n::kUnlockPanel,   n::kLimitedOfferPanel, n::kLevelBar};
+        n::kOkButton,       n::kStandings, n::kUnlockPanel,   n::kLimitedOfferPanel, n::kLevelBar,
+        shop_names::kCanvas, shop_names::kEnoughGem};
     return names;
 }
 
@@ -38,6 +49,7 @@ RunRecorder::RunRecorder(engine::World& world) : world_(world) {
         auto s = state.lock();
         if (!s) return;
         s->results.push_back(r);
+        s->videos.emplace_back();
         engine::JsonValue entry = engine::JsonValue::Object();
         entry.Set("t", engine::JsonValue(static_cast<float>(engine::Time::realtimeAsDouble())));
         entry.Set("st", engine::JsonValue(engine::Time::time()));
@@ -46,10 +58,33 @@ RunRecorder::RunRecorder(engine::World& world) : world_(world) {
         s->timeline.Append(std::move(entry));
     });
     Listen();
+    ListenToTheShop();
 }
+
+namespace {
+
+// The buttons that offer a rewarded video, and the video each offers.
+const std::map<std::string, std::string>& VideoButtons() {
+    static const std::map<std::string, std::string> buttons = {
+        {screen_names::kClaimx3Button, placements::kX3},
+        {wallet_names::kFailClaimx3Button, placements::kX3},
+        {wallet_names::kSkipButton, placements::kSkip},
+        {reward_names::kUnlockVideoButton, placements::kUnlock},
+        {reward_names::kOfferVideoButton, placements::kOffer}};
+    return buttons;
+}
+
+}  // namespace
 
 void RunRecorder::Listen() {
     std::weak_ptr<State> state = state_;
+    // A video belongs to the result whose panel offered it: the last one.
+    VideoEvents().Add([state](const VideoEvent& e) {
+        auto s = state.lock();
+        if (!s || s->videos.empty()) return;
+        if (e.what == "shown") s->videos.back().shown.push_back(e.placement);
+        if (e.what == "granted") s->videos.back().granted.push_back(e.placement);
+    });
     OutfitEvents().Add([state](const OutfitEvent& e) {
         auto s = state.lock();
         if (!s) return;
@@ -60,6 +95,78 @@ void RunRecorder::Listen() {
         entry.Set("name", e.item.empty() ? e.what : e.what + " " + e.item);
         s->timeline.Append(std::move(entry));
     });
+    ThrowEvents().Add([state](const ThrowEvent& e) {
+        auto s = state.lock();
+        if (!s) return;
+        engine::JsonValue entry = engine::JsonValue::Object();
+        entry.Set("t", engine::JsonValue(static_cast<float>(engine::Time::realtimeAsDouble())));
+        entry.Set("st", engine::JsonValue(engine::Time::time()));
+        entry.Set("what", "bouquet");
+        entry.Set("name", e.what);
+        if (e.what == "tap" || e.what == "throw") entry.Set("score", e.score);
+        s->timeline.Append(std::move(entry));
+    });
+}
+
+void RunRecorder::ListenToTheShop() {
+    std::weak_ptr<State> state = state_;
+    ShopActions().Add([state](const ShopAction& a) {
+        auto s = state.lock();
+        if (!s) return;
+        engine::JsonValue entry = engine::JsonValue::Object();
+        entry.Set("t", engine::JsonValue(static_cast<float>(engine::Time::realtimeAsDouble())));
+        entry.Set("action", a.action);
+        entry.Set("item", a.item);
+        entry.Set("wallet", a.wallet);
+        s->shopActions.Append(std::move(entry));
+    });
+}
+
+namespace {
+
+// The catalogue item a shop material belongs to ("NAME.dress" → "NAME").
+engine::JsonValue ItemOf(const engine::SceneRenderer* r) {
+    const engine::Material* m = r ? r->sharedMaterial().get() : nullptr;
+    if (!m) return {};
+    const size_t dot = m->name.rfind('.');
+    return engine::JsonValue(dot == std::string::npos ? m->name : m->name.substr(0, dot));
+}
+
+// What the player's bride has on from the shop, read off her model: the
+// items whose materials her face, her shown dress model and her hair carry.
+engine::JsonValue Wearing(const engine::World& world) {
+    const ShopModelManager* bride = world.FindObjectOfType<ShopModelManager>();
+    if (!bride) return {};
+    engine::JsonValue wearing = engine::JsonValue::Object();
+    wearing.Set("skinTone", ItemOf(bride->faceMesh));
+    const int id = bride->currentDressID;
+    const engine::GameObject* dress =
+        id >= 0 && id < static_cast<int>(bride->dresses.size()) ? bride->dresses[id] : nullptr;
+    wearing.Set("weddingDress", ItemOf(dress ? dress->GetComponent<engine::SkinnedMeshRenderer>() : nullptr));
+    wearing.Set("hair", ItemOf(bride->currentHairObject ? bride->currentHairObject->GetComponent<engine::MeshRenderer>()
+                                                        : nullptr));
+    return wearing;
+}
+
+}  // namespace
+
+// Every shop action with the wallet after it, the equipped item of each
+// kind, and what the bride wears.
+engine::JsonValue RunRecorder::Shop() const {
+    engine::JsonValue shop = engine::JsonValue::Object();
+    shop.Set("actions", state_->shopActions);
+    engine::JsonValue equipped = engine::JsonValue::Object();
+    ShopSystem* catalogue = DataManager::Instance() ? DataManager::Instance()->shopSystem : nullptr;
+    const std::pair<const char*, ShopItem::Type> kinds[] = {{"skinTone", ShopItem::Type::SkinTone},
+                                                            {"weddingDress", ShopItem::Type::WeddingDress},
+                                                            {"hair", ShopItem::Type::Hair}};
+    for (const auto& [key, type] : kinds) {
+        const ShopItem* item = catalogue ? catalogue->Current(type) : nullptr;
+        equipped.Set(key, item ? engine::JsonValue(item->itemName) : engine::JsonValue());
+    }
+    shop.Set("equipped", std::move(equipped));
+    shop.Set("wearing", Wearing(world_));
+    return shop;
 }
 
 void RunRecorder::Note(const std::string& what, const std::string& name) {
@@ -74,10 +181,13 @@ void RunRecorder::Note(const std::string& what, const std::string& name) {
 void RunRecorder::WatchScene() {
     watched_.clear();
     shown_.clear();
+    offerButtons_.clear();
+    offerShown_.clear();
     for (const auto& o : world_.objects()) {
         if (o->destroyed()) continue;
         for (const std::string& name : WatchedNames())
             if (o->name == name) watched_.emplace(name, o.get());
+        if (VideoButtons().count(o->name)) offerButtons_.emplace(o->name, o.get());
     }
     if (const engine::SceneInfo* scene = world_.scenes().activeScene()) Note("scene", scene->name);
 }
@@ -97,6 +207,12 @@ void RunRecorder::AfterFrame() {
         bool shown = !object->destroyed() && object->activeInHierarchy();
         bool& was = shown_[name];
         if (shown != was) Note(shown ? "show" : "hide", name);
+        was = shown;
+    }
+    for (const auto& [name, object] : offerButtons_) {
+        bool shown = !object->destroyed() && object->activeInHierarchy();
+        bool& was = offerShown_[name];
+        if (shown && !was && !state_->videos.empty()) state_->videos.back().offered.push_back(VideoButtons().at(name));
         was = shown;
     }
 }
@@ -157,7 +273,8 @@ engine::JsonValue RunRecorder::Report() const {
         stored.Set(key.name, engine::StoredSettings::Shared().GetInt(key.name, key.defaultValue));
     report.Set("stored", std::move(stored));
     JsonValue results = JsonValue::Array();
-    for (const LevelResult& r : state_->results) {
+    for (size_t k = 0; k < state_->results.size(); ++k) {
+        const LevelResult& r = state_->results[k];
         JsonValue entry = JsonValue::Object();
         entry.Set("levelIndex", r.levelIndex);
         entry.Set("scene", r.scene);
@@ -172,14 +289,36 @@ engine::JsonValue RunRecorder::Report() const {
         items.Set("heels", r.heels);
         entry.Set("collected", std::move(items));
         entry.Set("fever", r.feverRan);
+        entry.Set("throwScore", r.throwScore ? JsonValue(*r.throwScore) : JsonValue());
         entry.Set("at", JsonValue(static_cast<float>(r.at)));
         entry.Set("playerName", r.playerName);
         JsonValue rivals = JsonValue::Array();
         for (const std::string& name : r.rivalNames) rivals.Append(name);
         entry.Set("rivalNames", std::move(rivals));
+        JsonValue videos = JsonValue::Object();
+        auto list = [](const std::vector<std::string>& names) {
+            JsonValue a = JsonValue::Array();
+            for (const std::string& n : names) a.Append(n);
+            return a;
+        };
+        const Videos& v = state_->videos[k];
+        videos.Set("offered", list(v.offered));
+        videos.Set("shown", list(v.shown));
+        videos.Set("granted", list(v.granted));
+        entry.Set("videos", std::move(videos));
+        JsonValue unlock;
+        if (r.unlock) {
+            unlock = JsonValue::Object();
+            unlock.Set("name", r.unlock->name);
+            unlock.Set("percentage", JsonValue(r.unlock->percentage));
+            unlock.Set("unlocked", r.unlock->unlocked);
+        }
+        entry.Set("unlock", std::move(unlock));
+        entry.Set("offer", r.offer ? JsonValue(*r.offer) : JsonValue());
         results.Append(std::move(entry));
     }
     report.Set("results", std::move(results));
+    report.Set("shop", Shop());
     report.Set("texts", VisibleTexts(world_));
     report.Set("timeline", state_->timeline);
     JsonValue log = JsonValue::Array();

@@ -35,11 +35,19 @@ public:
     static engine::JsonValue VisibleTexts(const engine::World& world);
 
 private:
+    // What a result offered, showed and granted of the rewarded videos, by placement.
+    struct Videos {
+        std::vector<std::string> offered, shown, granted;
+    };
     struct State {
         std::vector<LevelResult> results;
+        std::vector<Videos> videos;  // one per result
         engine::JsonValue timeline = engine::JsonValue::Array();
+        engine::JsonValue shopActions = engine::JsonValue::Array();
     };
     void Listen();
+    void ListenToTheShop();
+    engine::JsonValue Shop() const;
     void Note(const std::string& what, const std::string& name);
     void WatchScene();
 
@@ -50,6 +58,9 @@ private:
     bool raceRunning_ = false;
     std::map<std::string, engine::GameObject*> watched_;
     std::map<std::string, bool> shown_;
+    // The buttons that offer a video, by object name, and whether each is shown.
+    std::map<std::string, engine::GameObject*> offerButtons_;
+    std::map<std::string, bool> offerShown_;
 };
 
 }  // namespace game

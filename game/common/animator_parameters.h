@@ -26,6 +26,9 @@ inline constexpr const char* kThrow = "Throw";
 inline constexpr const char* kAttack = "Attack";
 inline constexpr const char* kAction = "Action";  // obstacles
 inline constexpr const char* kClose = "Close";    // pickups and the wing pickup
+inline constexpr const char* kCatch = "Catch";    // the bouquet catcher
+// Values the clips drive beside the bones, read with Animator::GetValue.
+inline constexpr const char* kDirt = "Dirt";  // the body: 1 dirty with mud, 0 clean
 // Integers.
 inline constexpr const char* kStanding = "standing";  // the standings panel: the place shown, 1 to 4
 

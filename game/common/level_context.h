@@ -41,6 +41,8 @@ public:
     virtual void DeActivateAI() = 0;        // the player has won: the rivals stop and cry
     virtual void HideFeverDisplay() = 0;    // the fever display goes at the end of a race
     virtual void HideRankingBar() = 0;      // the progress bar goes when the player has won
+    // The speed meter's score of the bouquet throw, which the reward pays 10 diamonds a point for.
+    virtual void SetSpeedMeterMultiplier(int multiplier) = 0;
     // The player fell to her death: the fail panel's text says so and the standings go.
     virtual void ShowFatalFall(const std::string& loseText) = 0;
 };

@@ -1,5 +1,7 @@
 #include "game/common/run_state.h"
 
+#include "platform/core/debug.h"
+
 namespace game {
 
 RunState& RunState::Current() {
@@ -17,9 +19,15 @@ void RunState::Reset() {
     state.sdkFirstInit = nullptr;
     state.operations = BuiltInOperations();
     state.results.Clear();
+    state.videos.Clear();
     state.missingNamesSaid.clear();
 }
 
 engine::Notification<const LevelResult&>& LevelResults() { return RunState::Current().results; }
+engine::Notification<const VideoEvent&>& VideoEvents() { return RunState::Current().videos; }
+
+void SayOnce(const std::string& line) {
+    if (RunState::Current().missingNamesSaid.insert(line).second) engine::Debug::Log(line);
+}
 
 }  // namespace game

@@ -45,6 +45,7 @@ struct RunState {
     SdkFirstInit* sdkFirstInit = nullptr;
     OperationTable operations = BuiltInOperations();
     engine::Notification<const LevelResult&> results;
+    engine::Notification<const VideoEvent&> videos;
     // Lookups by name that found nothing and have been said in the debug log
     // (each is said once per run).
     std::set<std::string> missingNamesSaid;
@@ -54,5 +55,8 @@ struct RunState {
     // registered again by whoever registered them (`RegisterGameOperations`).
     static void Reset();
 };
+
+// Writes the line to the debug log the first time in the run it comes.
+void SayOnce(const std::string& line);
 
 }  // namespace game

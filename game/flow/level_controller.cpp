@@ -6,14 +6,17 @@
 #include "game/finale/groom.h"
 #include "game/flow/level.h"
 #include "game/flow/level_bar.h"
+#include "game/flow/limited_offer_control.h"
 #include "game/flow/ranking_bar.h"
 #include "game/flow/rewarding_system.h"
 #include "game/flow/standings.h"
+#include "game/persistence/data_manager.h"
 #include "game/persistence/stored_keys.h"
 #include "game/pickups/fever_controller.h"
 #include "game/pickups/item_collector.h"
 #include "game/runners/controller.h"
 #include "game/services/config_debug.h"
+#include "game/shop/gradual_unlock_system.h"
 #include "game/settings/sfx_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/debug.h"
@@ -21,6 +24,7 @@
 #include "platform/core/time.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/analytics.h"
+#include "platform/sdk/rewarded_video_request.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
@@ -41,6 +45,7 @@ void LevelController::Awake() { engine::Time::SetTargetFrameRate(-1); }
 void LevelController::Start() {
     SfxManager* sfx = SfxManager::Instance();
     if (sfx) sfx->PlayMusic(SfxManager::kStartMusic);
+    if (levelIndex == kReviewLevel) CheckReviews();
     // The sound player outlives scenes, so its flag makes these once per run.
     if (sfx && !sfx->isMusicPlaying) {
         sfx->isMusicPlaying = true;
@@ -51,9 +56,52 @@ void LevelController::Start() {
     if (isBonusLevel) engine::StoredSettings::Shared().SetInt(StoredKeys::CurrentBonus.name, 1);
     if (playerNameInput) playerNameInput->SetText(playerName);
     ShowPlayerName(playerName);
+    RewardedVideoSetup();
     engine::Time::SetTargetFrameRate(60);
     if (currentLevelTxt) currentLevelTxt->SetText(std::to_string(levelIndex));
     if (levelCountTxt) levelCountTxt->SetText("Level " + std::to_string(levelIndex));
+    if (GradualUnlockSystem* unlocks = Unlocks()) {
+        UnlockDisplays displays;
+        if (rewardingSystem) {
+            displays.unlockedImage = rewardingSystem->unlockedImage;
+            displays.unlockedImageSilhouette = rewardingSystem->unlockedImageSilhouette;
+            displays.unlockedItemPanel = rewardingSystem->unlockedItemPanel;
+        }
+        unlocks->CheckLevel(levelIndex, displays);
+    }
+    if (LimitedOfferControl* offers = Offers()) {
+        offers->limitedOfferPanel = limitedOfferPanel;
+        offers->CheckOffer(levelIndex);
+    }
+}
+
+void LevelController::OnDestroy() {
+    // The long-lived unlocks and offers must not reach into this scene's
+    // panels once it is gone, and a video cut short by leaving must not keep
+    // the music muted.
+    if (GradualUnlockSystem* unlocks = Unlocks()) unlocks->ReleaseScene();
+    if (LimitedOfferControl* offers = Offers(); offers && offers->limitedOfferPanel == limitedOfferPanel)
+        offers->ReleaseScene();
+    if (showing_) MusicMute(true);
+    showing_.reset();
+    // Their listeners call into this controller: nothing may hear them now.
+    for (Request* r : {&x3Request, &UnlockRequest, &SkipRequest, &RewardedItemRequest, &RewardedOfferRequest}) {
+        if (!*r) continue;
+        (*r)->displayed.Clear();
+        (*r)->clicked.Clear();
+        (*r)->hidden.Clear();
+        (*r)->failedToDisplay.Clear();
+        (*r)->rewardReceived.Clear();
+        r->reset();
+    }
+}
+
+GradualUnlockSystem* LevelController::Unlocks() {
+    return DataManager::Instance() ? DataManager::Instance()->unlockedSystem : nullptr;
+}
+
+LimitedOfferControl* LevelController::Offers() {
+    return DataManager::Instance() ? DataManager::Instance()->limitedOfferControl : nullptr;
 }
 
 void LevelController::CompleteLevelSetup() {
@@ -65,6 +113,11 @@ void LevelController::CompleteLevelSetup() {
     SetShown(feverParent, false);
     levelFailed = false;
     GameEnd();
+}
+
+void LevelController::SetSpeedMeterMultiplier(int multiplier) {
+    speedMeterMultiplier = multiplier;
+    speedMeterTapped = true;
 }
 
 void LevelController::FailLevelSetup() {
@@ -98,6 +151,8 @@ void LevelController::CompleteLevel() {
     SetShown(bg, true);
     gameRunning = false;
     StartSequence(AdDelay());
+    if (GradualUnlockSystem* unlocks = Unlocks()) unlocks->EndLevel();
+    if (LimitedOfferControl* offers = Offers()) offers->ViewOffer();
     SetShown(progressionPanel, false);
     SetShown(levelCompleted, true);
     // The score is the reward display's value before this level's reward is computed.
@@ -185,6 +240,13 @@ void LevelController::ReportResult(bool complete, int playedLevelIndex) {
         result.heels = collector->heelsCount;
     }
     result.feverRan = feverController && feverController->feverRan;
+    if (speedMeterTapped) result.throwScore = speedMeterMultiplier;
+    if (GradualUnlockSystem* unlocks = Unlocks(); unlocks && unlocks->currentUnlockedItem) {
+        const UnlockedItem& item = *unlocks->currentUnlockedItem;
+        result.unlock = LevelResult::Unlock{item.itemName, item.percentage, item.unlocked};
+    }
+    if (LimitedOfferControl* offers = Offers(); complete && offers && offers->currentLimitedOffer)
+        result.offer = offers->currentLimitedOffer->offerName;
     result.playerName = player ? player->controllerName : playerName;
     for (const Controller* c : controllers)
         if (c && c != player) result.rivalNames.push_back(c->controllerName);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,12 @@
 #include "game/flow/multiple_event_handler.h"
 #include "platform/core/color.h"
 #include "platform/scene/behaviour.h"
+#include "platform/sdk/review.h"
 
 namespace engine {
 class Text;
 class InputField;
+class RewardedVideoRequest;
 }  // namespace engine
 
 namespace game {
@@ -30,6 +33,18 @@ class LevelBar;
 class ItemCollector;
 class RewardingSystem;
 class FeverController;
+class LimitedOfferPanel;
+class LimitedOfferControl;
+class GradualUnlockSystem;
+
+// The rewarded videos' placement names, one per reward.
+namespace placements {
+inline constexpr const char* kX3 = "Currency Multiplier Placement";
+inline constexpr const char* kUnlock = "Unlock RV Placement";
+inline constexpr const char* kSkip = "Skip Level Placement";
+inline constexpr const char* kRewardedItem = "Rewarded Item Placement";
+inline constexpr const char* kOffer = "Special Offer Placement";
+}  // namespace placements
 
 // The level's behaviours see it through its `LevelContext`; only the
 // scene's assembly, the buttons and the scene events use it by name.
@@ -52,6 +67,8 @@ public:
     engine::GameObject* bg = nullptr;
     bool isFinishedAI = false;  // an AI runner has won: set by the finish rules at the finish line
     engine::GameObject* claimx3_BTN = nullptr;
+    engine::GameObject* unlockPanel = nullptr;          // hidden when the unlock video pays out
+    LimitedOfferPanel* limitedOfferPanel = nullptr;     // handed to the offers at the level start
     engine::Text* currentLevelTxt = nullptr;
     engine::Text* levelCountTxt = nullptr;
     engine::Text* rankTxt = nullptr;
@@ -81,9 +98,24 @@ public:
     ItemCollector* collector = nullptr;
     RewardingSystem* rewardingSystem = nullptr;
     int speedMeterMultiplier = 1;  // set by the speed meter, read by the reward
+    bool speedMeterTapped = false;  // the bouquet throw has been scored in this level (for the report)
+
+    // The rewarded videos: one request per offer, made at the level start.
+    using Request = std::shared_ptr<engine::RewardedVideoRequest>;
+    Request x3Request, UnlockRequest, SkipRequest, RewardedItemRequest, RewardedOfferRequest;
+    // The review prompt's service and the information it returned, held between request and launch.
+    std::shared_ptr<engine::ReviewManager> m_reviewManager;
+    std::optional<engine::ReviewInfo> m_ReviewInfo;
+    static constexpr int kReviewLevel = 6;
+    static constexpr float kReviewDelay = 0.5f;
+    // How the shop screen's claim is paid when set (a test's stand-in);
+    // otherwise the first UIShopSystem in the scene takes it, and a scene
+    // without one says so once.
+    std::function<void()> shopClaimVideoSuccess;
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     void CompleteLevelSetup() override;
     void FailLevelSetup() override;
@@ -100,6 +132,26 @@ public:
     void ShowPlayerName(const std::string& name);
     void SetEvent(std::function<void()> action, float delay);
     void MusicMute(bool on);  // the rewarded videos silence the music while they show
+
+    // The rewarded videos: the five requests, the buttons' show operations
+    // and the rewards their notifications run.
+    void RewardedVideoSetup();
+    void MusicEvents(const Request& request);
+    void X3RewardAD();      // the complete and fail panels' triple reward
+    void SkipLevelAd();     // the fail panel's skip
+    void UnlockAd();        // the unlock panel's video
+    void RewardedItemAd();  // the shop screen's claim
+    void ShowOfferVideo();  // the limited offer's video
+    void X3Reward();
+    void SkipLevel();
+    void UnlockItem();
+    void GrantRewardedItem();
+    void GrantOffer();
+    // The review prompt, on every start of level number 6.
+    void CheckReviews();
+    engine::Sequence ReviewOperation();
+    // The request whose video is on screen (or asked for), if any.
+    const Request& VideoOnScreen() const { return showing_; }
 
     void ActivateAllController();  // the race start
     engine::Sequence SortRoutine();
@@ -120,10 +172,14 @@ public:
     void LevelEnd() override;
     void HideFeverDisplay() override;
     void HideRankingBar() override;
+    void SetSpeedMeterMultiplier(int multiplier) override;
     void ShowFatalFall(const std::string& loseText) override;
 
 private:
     engine::Sequence AdDelay();
+    // The run's gradual unlocks and limited offers, through the data manager; null without one.
+    static GradualUnlockSystem* Unlocks();
+    static LimitedOfferControl* Offers();
     std::string LevelName() const;
     void ReportResult(bool complete, int playedLevelIndex);
     void ComputeReward();
@@ -131,6 +187,15 @@ private:
     // the same scene (a second finish, the interstitial button) must not.
     bool completed_ = false;
     bool failed_ = false;
+    // Rewarded videos: the one asked for, whether its reward was given, and
+    // whether a reward that leaves the scene was given (no video after it).
+    void Show(const Request& request);
+    void Granted(const Request& request, void (LevelController::*reward)());
+    void SetUpRequest(Request& request, const char* placement, void (LevelController::*reward)());
+    void VideoEnded(const Request& request, const char* what);
+    Request showing_;
+    bool grantedThisShow_ = false;
+    bool leaving_ = false;
 };
 
 }  // namespace game

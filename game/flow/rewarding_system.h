@@ -20,6 +20,7 @@ namespace game {
 
 class PickUpsBar;
 class PickUpUIItem;
+class UnlockedItemPanel;
 
 class RewardingSystem : public engine::Behaviour {
 public:
@@ -38,6 +39,7 @@ public:
     engine::Text* failNormalAmount = nullptr;
     engine::UIImage* unlockedImage = nullptr;
     engine::UIImage* unlockedImageSilhouette = nullptr;
+    UnlockedItemPanel* unlockedItemPanel = nullptr;  // presents a fully unlocked item
     float totalCount = 0;
     float successCount = 0;
 

@@ -11,7 +11,7 @@ namespace game {
 
 struct OutfitEvent {
     std::string what;  // "picked", "torn", "mud", "fever start", "fever end"
-    std::string item;  // for "picked": "veil", "dress", "bouquet" or "heels"; else empty
+    std::string item;  // for "picked": "veil", "dress", "bouquet", "heels" or "wings"; else empty
 };
 
 engine::Notification<const OutfitEvent&>& OutfitEvents();

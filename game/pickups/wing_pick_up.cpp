@@ -5,6 +5,7 @@
 #include "game/common/tags.h"
 #include "game/common/ui_controller.h"
 #include "game/pickups/clothes_organizer.h"
+#include "game/pickups/outfit_events.h"
 #include "game/runners/controller.h"
 #include "platform/anim/animator.h"
 #include "platform/physics/collider.h"
@@ -17,6 +18,7 @@ void WingPickUp::OnTriggerEnter(engine::Collider* other) {
     auto* runner = other->gameObject()->GetComponent<Controller>();
     if (!runner || runner->controllerId != 0) return;
     active = true;
+    OutfitEvents().Invoke({"picked", "wings"});
     if (auto* anim = GetComponent<engine::Animator>()) anim->SetTrigger(anim_params::kClose);
     if (auto* clothes = runner->GetComponent<ClothesOrganizer>()) SetShown(clothes->wearParticle, true);
     SetShown(wings, true);

@@ -71,6 +71,8 @@ public:
     // kiss point the horse stops and she is frozen on it. False for a kind
     // that has no horse to ride; she kisses the groom instead.
     virtual bool FreezeOnHorse() { return false; }
+    // A runner holding a bouquet ran into her back: a rival is knocked up, the player loses her hop.
+    virtual void RammedByBouquet() {}
 
     void OnEnable() override;
     void OnControllerColliderHit(const engine::ControllerColliderHit& hit) override;

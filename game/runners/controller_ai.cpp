@@ -61,6 +61,15 @@ void ControllerAI::Activate(bool firstActivate) {
     }
 }
 
+void ControllerAI::RammedByBouquet() {
+    if (controllerType == ControllerType::CharacterController && characterControllerAI) {
+        characterControllerAI->isSmacked = true;
+        characterControllerAI->Jump(CharacterControllerAI::kSmackHop);
+    } else {
+        Jump(kRammedAgentHop);
+    }
+}
+
 void ControllerAI::Jump(float jumpSpeed) {
     if (!(wanderingAI && wanderingAI->isShortCutting)) {
         if (agent) {

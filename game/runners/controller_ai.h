@@ -60,6 +60,9 @@ public:
 
 protected:
     void StopOwnDriving() override { SetEnabled(false); }
+    // Knocked up into the air: a hop on the character controller, a higher one on the agent.
+    void RammedByBouquet() override;
+    static constexpr float kRammedAgentHop = 15;
     void StopForLoss() override;
 
 private:

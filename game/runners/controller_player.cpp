@@ -2,13 +2,17 @@
 
 #include <cmath>
 
+#include "game/camera/ab_test_controller.h"
+#include "game/camera/player_camera_target.h"
 #include "game/common/animator_parameters.h"
 #include "game/common/level_context.h"
 #include "game/common/run_state.h"
 #include "game/common/show.h"
+#include "game/runners/finish_action.h"
 #include "game/runners/power_up_hooks.h"
 #include "game/runners/veil_flight.h"
 #include "platform/anim/animator.h"
+#include "platform/core/debug.h"
 #include "platform/core/mathf.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
@@ -225,8 +229,24 @@ engine::Sequence ControllerPlayer::WinSequence() {
         levelController->HideRankingBar();
     }
     co_await engine::WaitSeconds{kWinCompleteDelay};
-    // Bouquet levels end through the bouquet throw once it exists; until then they end as kiss levels.
+    if (StartBouquetThrow()) co_return;  // the level ends through the catch
     if (levelController && !levelController->FailShown()) levelController->CompleteLevelSetup();
+}
+
+bool ControllerPlayer::StartBouquetThrow() {
+    // The first level never throws, whatever the level bar chose.
+    const RunState& run = RunState::Current();
+    if (run.level.levelIndex == 1 || !run.bouqetActive) return false;
+    // A scene without a throw lane ends as a kiss level rather than waiting for a catch that never comes.
+    auto* control = engine::FindObjectOfType<ThrowStart>();
+    if (!control) {
+        engine::Debug::Log("bouquet level without a throw: it ends with the kiss");
+        return false;
+    }
+    if (auto* closeUp = engine::FindObjectOfType<PlayerCameraTarget>()) closeUp->Acivate();
+    if (auto* ab = engine::FindObjectOfType<ABTestController>()) SetShown(ab->meters, true);
+    control->Activate();
+    return true;
 }
 
 void ControllerPlayer::EndBoostEffects() {

@@ -86,6 +86,7 @@ public:
 
 protected:
     void HopOffEdge() override { Jump(jumpForce); }
+    void RammedByBouquet() override { jump = false; }  // she loses her hop
     void EndBoostEffects() override;
 
 private:
@@ -95,6 +96,8 @@ private:
     void ReadDrag();
     engine::Sequence FlyEnd();
     engine::Sequence WinSequence();
+    // On a bouquet level (not the first): the close-up, the distance markers and the walk to the throw.
+    bool StartBouquetThrow();
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/common/tags.h"
 #include "game/common/ui_controller.h"
 #include "game/runners/controller.h"
+#include "game/runners/finish_action.h"
 #include "game/runners/power_up_hooks.h"
 #include "game/settings/sfx_manager.h"
 #include "platform/physics/collider.h"
@@ -21,7 +22,8 @@ void GroundDetection::OnTriggerEnter(engine::Collider* other) {
     if (!controller || !other) return;
     engine::GameObject* o = other->gameObject();
     if (o->CompareTag(tags::kFloor)) controller->SetGround();
-    if (o->CompareTag(tags::kFinishPoint)) Finish();
+    // The tag alone is not the finish: the line's mark must be there too.
+    if (o->CompareTag(tags::kFinishPoint) && o->GetComponent<FinishAction>()) Finish();
     if (o->CompareTag(tags::kDead)) {
         Splash();
         if (!controller->IsRival() && !fallStarted_) {

@@ -53,7 +53,7 @@ ShopModelManager* DressFromShop(engine::GameObject* bride) {
     using namespace engine::BrideParts;
     auto* manager = bride->AddComponent<ShopModelManager>();
     if (engine::GameObject* head = FindBelow(bride, "Head")) manager->hairParent = head->transform();
-    for (const char* name : {WeddingDress1, WeddingDress2, WeddingDress3, WeddingDress4})
+    for (const char* name : {WeddingDress1, WeddingDress2, WeddingDress3, WeddingDress4, WeddingDress5})
         manager->dresses.push_back(FindBelow(bride, name));
     if (engine::GameObject* face = FindBelow(bride, Face))
         manager->faceMesh = face->GetComponent<engine::MeshRenderer>();

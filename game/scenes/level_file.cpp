@@ -351,6 +351,8 @@ engine::Result<LevelFile> ParseLevelFile(const std::string& path, const std::str
         LevelFileReader(*parsed, level).Read(screenNames);
         LevelReader diamonds;
         ReadLevelDiamonds(diamonds, *parsed, level.diamonds);
+        LevelReader onboarding;
+        ReadLevelOnboarding(onboarding, *parsed, level.onboarding);
         level.path = path;
         return level;
     } catch (const LevelReader::Bad& bad) {

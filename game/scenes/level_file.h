@@ -11,6 +11,7 @@
 #include "game/common/operation_registry.h"
 #include "game/runners/controller_type.h"
 #include "game/scenes/level_file_diamonds.h"
+#include "game/scenes/level_file_onboarding.h"
 #include "platform/core/status.h"
 #include "platform/core/vector.h"
 
@@ -116,6 +117,7 @@ struct LevelFile {
     std::vector<EventEntry> levelStartEvents, levelEndEvents, setLevelEndEvents;
     std::vector<TriggerVolume> triggers;
     LevelDiamonds diamonds;  // diamond runs and fields, and the settings panel's links
+    LevelOnboarding onboarding;  // the shortcut demonstration and the flight hint, on the levels that teach them
     // Any level can end with the throw by its number, so shipped levels all carry one.
     std::optional<BouquetLane> bouquetLane;
 };

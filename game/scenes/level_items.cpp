@@ -7,6 +7,7 @@
 #include "game/art/particles/particle_presets.h"
 #include "game/pickups/flower_bed.h"
 #include "game/pickups/pick_up_generator.h"
+#include "game/pickups/wing_pick_up.h"
 #include "game/scenes/level_runners.h"
 #include "game/scenes/scene_parts.h"
 #include "platform/anim/animator.h"
@@ -45,6 +46,14 @@ void MakePickUp(GameObject* o, const PickableKind& kind) {
     auto* item = o->AddComponent<PickableObject>();
     item->SetKind(kind);
     item->smokeParticle = puff;
+}
+
+// The flight pick-up: its trigger and its "Close"; the wings it shows are
+// the player's, set once she is dressed.
+WingPickUp* MakeWingPickUp(GameObject* o) {
+    o->AddComponent<engine::BoxCollider>(kItemArea, Vector3{0, 0.6f, 0})->isTrigger = true;
+    o->AddComponent<engine::Animator>(engine::AnimatorControllers::Wings());
+    return o->AddComponent<WingPickUp>();
 }
 
 bool IsObstacleModel(const std::string& model) {
@@ -116,6 +125,10 @@ LevelItems BuildLevelItems(const LevelFile& file, const LevelWorld& world) {
         const std::string& model = file.pickups[i].model;
         if (model == "FlowerBed") {
             BuildFlowerBed(world.pickups[i]);
+            continue;
+        }
+        if (model == kWingPickUpModel) {
+            out.wingPickUps.push_back(MakeWingPickUp(world.pickups[i]));
             continue;
         }
         PickableKind kind = KindOfModel(model);

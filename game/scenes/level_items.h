@@ -15,12 +15,16 @@
 namespace game {
 
 class PickUpGenerator;
+class WingPickUp;
+
+inline constexpr const char* kWingPickUpModel = "PickupWings";
 
 struct LevelItems {
     std::vector<PickUpGenerator*> generators;  // in the file's order
     PickUpGenerator* itemGenerator = nullptr;  // the first item generator with templates: the bar's source
     // One per wedding-item kind among the hand-placed items, in order of first appearance.
     std::vector<PickableKind> placedKinds;
+    std::vector<WingPickUp*> wingPickUps;  // their wings still to set: the player's
 };
 
 // The kind of a pick-up model; id 0 for a model that is not one.

@@ -8,6 +8,7 @@
 #include "game/art/ui/ui_art.h"
 #include "game/flow/level_controller.h"
 #include "game/pickups/clothes_organizer.h"
+#include "game/pickups/dirt_tint.h"
 #include "game/pickups/fever_controller.h"
 #include "game/pickups/pickable_object.h"
 #include "game/runners/controller_ai.h"
@@ -17,6 +18,7 @@
 #include "game/scenes/level_screen.h"
 #include "game/scenes/scene_parts.h"
 #include "game/scenes/ui_kit.h"
+#include "platform/anim/animator.h"
 #include "platform/render/material.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/scene_renderer.h"
@@ -84,6 +86,10 @@ ClothesOrganizer* Outfit(Controller* runner, GameObject* bride) {
         o->dressTearedColor = engine::Color(0.12f, 0.1f, 0.1f, 1);
     }
     o->wearParticle = Burst("WearParticle", runner->gameObject(), ParticlePreset::PickupBurst, {0, 1.1f, 0});
+    // The mud shows on her as a tint that the body's machine fades in and out.
+    auto* tint = runner->gameObject()->AddComponent<DirtTint>();
+    tint->outfit = o;
+    if (o->bodyClipped) tint->animator = o->bodyClipped->gameObject()->GetComponentInParent<engine::Animator>();
     return o;
 }
 

@@ -81,6 +81,7 @@ ControllerPlayer* BuildPlayer(const LevelFile& file) {
     }
     GameObject* bride = engine::SpawnModel(BrideModel(), seat->transform());
     auto* animator = bride->AddComponent<engine::Animator>(engine::AnimatorControllers::Bride());
+    animator->rootMotionTarget = runner->transform();  // her walk to the throw carries the runner
     // Her catalogue's icons are drawn while the level waits for the start tap.
     runner->AddComponent<ShopIconBaker>()->bride = DressFromShop(bride);
 
@@ -101,7 +102,7 @@ ControllerPlayer* BuildPlayer(const LevelFile& file) {
     player->shoeParticle = Effect("ShoeSparkles", runner, ParticlePreset::Sparkles, {0, 0.2f, 0}, true);
     player->weddingParticle = Effect("DressSparkles", runner, ParticlePreset::Sparkles, {0, 1, 0}, true);
     player->veilParticle = Effect("VeilSparkles", runner, ParticlePreset::Sparkles, {0, 1.7f, 0}, true);
-    player->shitTrail = Effect("Trail", runner, ParticlePreset::SmokePuff, {0, 0.3f, -0.4f}, true);
+    player->shitTrail = Effect("Trail", runner, ParticlePreset::MudTrail, {0, 0.3f, -0.4f}, true);
     player->smokePoof = Effect("SmokePoof", runner, ParticlePreset::SmokePuff, {0, 1.8f, 0});
     player->flyParticle = Effect("FlyParticle", runner, ParticlePreset::Sparkles, {0, 1.2f, 0}, true);
 

@@ -8,11 +8,14 @@
 #include "game/flow/rewarding_system.h"
 #include "game/flow/standings.h"
 #include "game/flow/trigger_events.h"
+#include "game/pickups/fever_controller.h"
+#include "game/pickups/wing_pick_up.h"
 #include "game/runners/controller_player.h"
 #include "game/scenes/celebration_screen.h"
 #include "game/scenes/level_bouquet_lane.h"
 #include "game/scenes/level_outfits.h"
 #include "game/scenes/level_runners.h"
+#include "game/scenes/reward_panels.h"
 #include "game/scenes/services_prefab.h"
 #include "platform/core/debug.h"
 #include "platform/scene/world.h"
@@ -62,11 +65,19 @@ engine::BuildSteps Parts(const LevelFile& f, LevelScene& s) {
         },
         [&] { s.rivals = BuildLevelRivals(f, s.world, s.runners.player, s.screen.levelController); },
         [&] { s.wallet = BuildWalletScreen(s.screen, f.diamonds.links); },
+        [&] { BuildRewardPanels(s.screen, s.wallet); },
         [&] { BuildCelebration(s.screen, s.wallet, s.runners.player); },
         [&] { s.diamonds = BuildLevelDiamonds(f, s.world); },
         [&] { s.items = BuildLevelItems(f, s.world); },
-        [&] { BuildLevelOutfits(s.screen, s.runners.player, s.rivals.rivals); },
+        [&] {
+            FeverController* fever = BuildLevelOutfits(s.screen, s.runners.player, s.rivals.rivals);
+            // A wing pick-up shows the wings fever shows.
+            for (WingPickUp* wing : s.items.wingPickUps) wing->wings = fever ? fever->angelWing : nullptr;
+        },
         [&] { BuildBouquetLane(f); },
+        [&] { s.onboarding = BuildLevelOnboarding(f.onboarding, s.screen); },
+        // After the bride's dressing, which loads the save files the tiles show.
+        [&] { s.shop = BuildShopScreen(s.screen, s.wallet, s.runners.player); },
         [&] {
             // Last, once every part of the screen exists.
             StackScreenLayers(s.screen);

@@ -8,11 +8,13 @@
 #include "game/scenes/level_diamonds.h"
 #include "game/scenes/level_file.h"
 #include "game/scenes/level_items.h"
+#include "game/scenes/level_onboarding.h"
 #include "game/scenes/level_rivals.h"
 #include "game/scenes/level_runners.h"
 #include "game/scenes/level_screen.h"
 #include "game/scenes/level_world.h"
 #include "game/scenes/race_screen.h"
+#include "game/scenes/shop_screen.h"
 #include "game/scenes/wallet_screen.h"
 #include "platform/scene/scene_manager.h"
 
@@ -30,6 +32,8 @@ struct LevelScene {
     WalletScreen wallet;
     LevelDiamondObjects diamonds;
     LevelItems items;
+    LevelOnboardingObjects onboarding;
+    ShopScreen shop;
 };
 
 // Inside the current build scope (a scene build, or a test's own scope).

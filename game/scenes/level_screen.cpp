@@ -156,7 +156,8 @@ LevelScreen BuildLevelScreen(bool isBonusLevel, bool isSwipeControl) {
     lc->loseTxt = ui::Label(fail->transform(), n::kLoseText, "LEVEL FAILED", 88, kTop, {0, -40}, {900, 140});
     lc->loseTxt->color = engine::UIArt::kPink;
     lc->loseTxt->outlineColor = engine::Color::white();
-    ui::BigButton(fail->transform(), n::kRetryButton, "RETRY", true, kBottom, {0, 30}, {560, 150},
+    // Retry shares the bottom row with the skip video (the wallet screen's).
+    ui::BigButton(fail->transform(), n::kRetryButton, "RETRY", true, kBottom, {-235, 30}, {430, 150},
                   [lc] { lc->TryAgain(); });
     lc->levelFail = fail;
 

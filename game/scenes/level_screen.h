@@ -47,7 +47,7 @@ inline constexpr const char* kLoseText = "LoseText";
 inline constexpr const char* kStandings = "Standings";
 inline constexpr const char* kLevelBar = "LevelBar";
 inline constexpr const char* kLevelInfo = "LevelInfo";  // the level number and the name field, before the race
-// Panels still to come, whose showing the run's report watches already.
+// The rewarded videos' panels (built with the reward panels).
 inline constexpr const char* kUnlockPanel = "UnlockPanel";
 inline constexpr const char* kLimitedOfferPanel = "LimitedOfferPanel";
 // The loading scene.

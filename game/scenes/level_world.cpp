@@ -8,6 +8,7 @@
 #include "game/art/models/props.h"
 #include "game/common/tags.h"
 #include "game/flow/trigger_events.h"
+#include "game/runners/finish_action.h"
 #include "platform/core/mathf.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
@@ -134,6 +135,9 @@ LevelWorld BuildLevelWorld(const LevelFile& level) {
     auto* finishTrigger =
         out.finish->AddComponent<engine::BoxCollider>(Vector3{level.finishWidth, 3, 1}, Vector3{0, 1.5f, 0});
     finishTrigger->isTrigger = true;
+    // The mark that makes the trigger the finish; the bouquet lane, when the level has one, fills in the throw.
+    out.finish->AddComponent<FinishAction>()->finishActionType =
+        level.bouquetLane ? FinishActionType::ThrowBouqet : FinishActionType::Kiss;
 
     // The altar's kiss point is the centre of its top step, 0.28 above its foot.
     Spawn(CachedModel("KissAltar"), "KissAltar",
@@ -141,8 +145,16 @@ LevelWorld BuildLevelWorld(const LevelFile& level) {
     out.kissPoint = Node("KissPoint", level.kissPoint, nullptr);
     out.groom = Spawn(CachedModel("Groom"), "Groom", level.groom);
 
+    // A loser cries facing the kiss: the camera behind the player's bride
+    // then films her with the couple beyond her, not the finish arch.
     GameObject* cry = world.CreateObject("CrySpots");
-    for (size_t i = 0; i < level.crySpots.size(); ++i) Node("CrySpot" + std::to_string(i + 1), level.crySpots[i], cry);
+    for (size_t i = 0; i < level.crySpots.size(); ++i) {
+        GameObject* spot = Node("CrySpot" + std::to_string(i + 1), level.crySpots[i], cry);
+        Vector3 toKiss = level.kissPoint - level.crySpots[i];
+        toKiss.y = 0;
+        if (toKiss.sqrMagnitude() > 0.01f)
+            spot->transform()->localRotation = engine::Quaternion::LookRotation(toKiss.normalized());
+    }
     GameObject* waypoints = world.CreateObject("Waypoints");
     for (size_t i = 0; i < level.waypoints.size(); ++i)
         Node("Waypoint" + std::to_string(i + 1), level.waypoints[i], waypoints);

@@ -5,7 +5,8 @@
 namespace game {
 
 // Rivals on the ground pass through one another; in the air they pass
-// through everything thrown. Every other pair collides.
+// through everything thrown, and so does the thrown bouquet through them.
+// The runners' bumpers meet only bumpers. Every other pair collides.
 void SetUpPhysicsLayers();
 
 }  // namespace game

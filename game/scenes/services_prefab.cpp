@@ -1,6 +1,8 @@
 #include "game/scenes/services_prefab.h"
 
+#include "game/flow/limited_offer_control.h"
 #include "game/persistence/data_manager.h"
+#include "game/scenes/reward_panels.h"
 #include "game/services/config_debug.h"
 #include "game/services/sdk_first_init.h"
 #include "game/settings/sfx_manager.h"
@@ -29,7 +31,8 @@ engine::GameObject* BuildServices() {
     namespace c = engine::clips;
     sfx->musicClips = {Clip(c::kRaceMusic), Clip(c::kStartTune), Clip(c::kBonusMusic)};
     sfx->sfx = {Clip(c::kSquelch), Clip(c::kBump), Clip(c::kSplash), Clip(c::kCrash),
-                Clip(c::kFanfare), Clip(c::kCoin), Clip(c::kSigh)};
+                Clip(c::kFanfare), Clip(c::kCoin), Clip(c::kSigh),   Clip(c::kClick),
+                Clip(c::kWhoosh),  Clip(c::kChime)};
 
     world.CreateObject("ConfigDebug")->AddComponent<ConfigDebug>();
     world.CreateObject("SdkFirstInit")->AddComponent<SdkFirstInit>();
@@ -39,10 +42,19 @@ engine::GameObject* BuildServices() {
     engine::GameObject* data = world.CreateObject("DataManager");
     auto* shop = data->AddComponent<ShopSystem>();
     auto* unlocks = data->AddComponent<GradualUnlockSystem>();
-    if (!DataManager::Instance()) FillCatalogues(*shop, *unlocks);
+    auto* offers = data->AddComponent<LimitedOfferControl>();
+    if (!DataManager::Instance()) {
+        FillCatalogues(*shop, *unlocks);
+        FillRewardContent(*shop, *unlocks, *offers);
+    }
     auto* manager = data->AddComponent<DataManager>();
     manager->shopSystem = shop;
     manager->unlockedSystem = unlocks;
+    manager->limitedOfferControl = offers;
+    // Both save through the keeper of the files they change.
+    unlocks->saveUnlockFile = [manager] { manager->SaveUnlockedSystemData(); };
+    offers->shopSystem = shop;
+    offers->saveShopFile = [manager] { manager->SaveShopSystemData(); };
     return sound;
 }
 

@@ -104,6 +104,21 @@ engine::Text* RewardRow(Transform* panel, const std::string& rowName, const std:
     return t;
 }
 
+// A gold badge at a button's top right corner: a diamond and an amount.
+engine::Text* Badge(Transform* button, const std::string& name, const std::string& textName) {
+    GameObject* badge = ui::Element(button, name, kTopRight, {20, 20}, {240, 84});
+    auto* back = badge->AddComponent<engine::UIImage>();
+    back->sprite = engine::UIArt::Bar();
+    back->type = engine::UIImage::Type::Sliced;
+    back->color = engine::UIArt::kGold;
+    back->raycastTarget = false;
+    Picture(ui::Element(badge->transform(), name + "Icon", kLeft, {10, 0}, {64, 64}), engine::UIArt::Diamond())
+        ->raycastTarget = false;
+    engine::Text* amount = ui::Label(badge->transform(), textName, "0", 54, kRight, {-14, 0}, {150, 84});
+    amount->alignment = engine::TextAnchor::MiddleRight;
+    return amount;
+}
+
 // An on/off switch: a pill with its knob right (on, green) or left (off, grey).
 GameObject* SwitchFace(Transform* parent, const std::string& name, bool on) {
     GameObject* face = ui::Element(parent, name, kCentre, {0, 0}, {200, 96});
@@ -190,27 +205,17 @@ RewardingSystem* BuildRewards(Transform* root, LevelController* lc) {
     Transform* complete = lc->levelCompleted ? lc->levelCompleted->transform() : root;
     rewards->normalAmount = RewardRow(complete, "NormalReward", n::kNormalAmount, {0, kRewardY}, 110);
     // The tripled reward rides on the claim button as a badge, shown with it.
-    if (lc->claimx3_BTN) {
-        GameObject* badge = ui::Element(lc->claimx3_BTN->transform(), "XReward", kTopRight, {20, 20}, {240, 84});
-        auto* back = badge->AddComponent<engine::UIImage>();
-        back->sprite = engine::UIArt::Bar();
-        back->type = engine::UIImage::Type::Sliced;
-        back->color = engine::UIArt::kGold;
-        back->raycastTarget = false;
-        Picture(ui::Element(badge->transform(), "XRewardIcon", kLeft, {10, 0}, {64, 64}), engine::UIArt::Diamond())
-            ->raycastTarget = false;
-        rewards->xAmount = ui::Label(badge->transform(), n::kXAmount, "0", 54, kRight, {-14, 0}, {150, 84});
-        rewards->xAmount->alignment = engine::TextAnchor::MiddleRight;
-    }
+    if (lc->claimx3_BTN) rewards->xAmount = Badge(lc->claimx3_BTN->transform(), "XReward", n::kXAmount);
 
     Transform* fail = lc->levelFail ? lc->levelFail->transform() : root;
     rewards->failNormalAmount = RewardRow(fail, "FailReward", n::kFailNormalAmount, {0, kRewardY}, 110);
-    // The tripled and the skip offers become buttons with the rewarded videos;
-    // until those are wired, rows that only look like offers stay hidden.
-    rewards->failMultMoney = RewardRow(fail, "FailMultReward", n::kFailMultMoney, {0, -100}, 90, "x3");
-    rewards->skipMoney = RewardRow(fail, "SkipReward", n::kSkipMoney, {0, -210}, 90, "SKIP");
-    Hidden(rewards->failMultMoney->transform()->parent()->gameObject());
-    Hidden(rewards->skipMoney->transform()->parent()->gameObject());
+    // The fail panel's two videos: the tripled reward, and the skip beside retry.
+    engine::Button* x3 = ui::BigButton(fail, n::kFailClaimx3Button, "CLAIM x3", true, {0.5f, 0}, {0, 205}, {720, 150},
+                                       [lc] { lc->X3RewardAD(); });
+    rewards->failMultMoney = Badge(x3->transform(), "FailXReward", n::kFailMultMoney);
+    engine::Button* skip = ui::BigButton(fail, n::kSkipButton, "SKIP", false, {0.5f, 0}, {235, 30}, {430, 150},
+                                         [lc] { lc->SkipLevelAd(); });
+    rewards->skipMoney = Badge(skip->transform(), "SkipReward", n::kSkipMoney);
     return rewards;
 }
 
@@ -257,7 +262,8 @@ void StackScreenLayers(const LevelScreen& screen) {
     Transform* root = screen.canvas->transform();
     for (const char* name : {screen_names::kResultBackground, screen_names::kLevelBar, screen_names::kStandings,
                              n::kDiamondCounter, screen_names::kLevelCompleted, screen_names::kLevelFail,
-                             n::kRewardingSystem, screen_names::kInstruction, n::kSettingsPanel})
+                             n::kRewardingSystem, screen_names::kLimitedOfferPanel, screen_names::kUnlockPanel,
+                             screen_names::kInstruction, n::kSettingsPanel})
         if (Transform* t = root->Find(name)) t->SetSiblingIndex(root->childCount() - 1);
 }
 

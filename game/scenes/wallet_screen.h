@@ -39,6 +39,8 @@ inline constexpr const char* kXAmount = "XAmount";
 inline constexpr const char* kFailNormalAmount = "FailNormalAmount";
 inline constexpr const char* kFailMultMoney = "FailMultMoney";
 inline constexpr const char* kSkipMoney = "SkipMoney";
+inline constexpr const char* kFailClaimx3Button = "FailClaimx3Button";  // the fail panel's triple-reward video
+inline constexpr const char* kSkipButton = "SkipButton";                // the fail panel's skip video
 }  // namespace wallet_names
 
 struct WalletScreen {

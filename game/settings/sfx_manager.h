@@ -37,7 +37,7 @@ public:
     // Clip indices the game plays.
     static constexpr int kRaceMusic = 0, kStartMusic = 1, kBonusMusic = 2;
     static constexpr int kMudSfx = 0, kBouquetBumpSfx = 1, kFallSfx = 2, kObstacleHitSfx = 3, kWinSfx = 4, kCoinSfx = 5,
-                         kLossSfx = 6;
+                         kLossSfx = 6, kMeterTapSfx = 7, kThrowSfx = 8, kCatchSfx = 9;
 };
 
 }  // namespace game

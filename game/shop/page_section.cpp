@@ -2,6 +2,7 @@
 
 #include "platform/core/debug.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/rect_transform.h"
 
 namespace game {
 
@@ -15,6 +16,12 @@ void PageSectionControl::CreateSection(int count) {
         engine::GameObject* dot = pageSectionTemplate.Instantiate(transform());
         PageSection* section = dot ? dot->GetComponent<PageSection>() : nullptr;
         if (section) pageSections.push_back(section);
+    }
+    if (spacing > 0) {
+        const float first = -spacing * static_cast<float>(pageSections.size() - 1) / 2;
+        for (size_t i = 0; i < pageSections.size(); ++i)
+            if (auto* rt = pageSections[i]->GetComponent<engine::RectTransform>())
+                rt->SetAnchoredX(first + spacing * static_cast<float>(i));
     }
     if (!pageSections.empty()) pageSections.front()->Activate(true);
 }

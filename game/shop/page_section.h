@@ -20,6 +20,7 @@ class PageSectionControl : public engine::Behaviour {
 public:
     engine::Prefab pageSectionTemplate;  // one dot; its root carries a PageSection
     std::vector<PageSection*> pageSections;
+    float spacing = 0;  // when set, the dots are laid in a row this far apart, centred on the node
 
     // Adds `count` dots under this node and marks the first of the list.
     void CreateSection(int count);

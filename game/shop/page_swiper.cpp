@@ -4,13 +4,25 @@
 #include <cmath>
 
 #include "game/shop/page_section.h"
+#include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/canvas.h"
 
 namespace game {
 
-void PageSwiper::Start() { panelLocation = startPosition = transform()->localPosition; }
+void PageSwiper::Start() { TakeRestingPlace(); }
+
+void PageSwiper::TakeRestingPlace() {
+    if (placed_) return;
+    placed_ = true;
+    // The canvas places the row when it lays out; a list first shown this
+    // frame has not been laid out yet, and its resting place is where the
+    // layout puts it, not where it was made.
+    if (auto* canvas = gameObject()->GetComponentInParent<engine::Canvas>())
+        canvas->Layout(engine::Screen::width(), engine::Screen::height());
+    panelLocation = startPosition = transform()->localPosition;
+}
 
 float PageSwiper::PageWidth() const { return canvasScaler ? canvasScaler->referenceResolution.x : 1080.0f; }
 
@@ -20,6 +32,7 @@ float PageSwiper::DragLeft(const engine::PointerEventData& e) const {
 }
 
 void PageSwiper::OnDrag(engine::PointerEventData& e) {
+    TakeRestingPlace();
     transform()->localPosition = {panelLocation.x - DragLeft(e), panelLocation.y, panelLocation.z};
 }
 
@@ -57,6 +70,8 @@ engine::Sequence PageSwiper::SmoothMove(engine::Vector3 startpos, engine::Vector
 }
 
 void PageSwiper::ResetLocation() {
+    // The shop resets a list as it shows it, before the list's first frame.
+    TakeRestingPlace();
     currentPage = 1;
     StartSequence(SmoothMove(transform()->localPosition, startPosition, easing));
     panelLocation = startPosition;

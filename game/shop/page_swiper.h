@@ -41,6 +41,10 @@ private:
     // screen turns the page on every screen size.
     float DragLeft(const engine::PointerEventData& e) const;
     void MarkPage(int index);
+    // Takes the resting place of the first page, once: before the first
+    // frame, or earlier when the list is used before it.
+    void TakeRestingPlace();
+    bool placed_ = false;
 };
 
 }  // namespace game

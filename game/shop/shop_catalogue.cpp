@@ -151,6 +151,8 @@ Result<std::vector<UnlockedItem>> ReadUnlockCatalogue(const std::string& path) {
             return Out::Error(path + ": unlockedItems[" + std::to_string(i) +
                               "] needs an \"itemName\" and a window 1 <= \"startLevel\" <= \"endLevel\"");
         item.itemName = name->stringValue();
+        if (const JsonValue* picture = e.Find("picture"); picture && picture->kind() == JsonValue::Kind::String)
+            item.pictureName = picture->stringValue();
         item.SetParamater();
         out.push_back(std::move(item));
     }

@@ -30,6 +30,6 @@ engine::Result<ShopCatalogue> ReadShopCatalogue(const std::string& path, const H
 engine::Result<std::vector<UnlockedItem>> ReadUnlockCatalogue(const std::string& path);
 
 // The bride's dress models, which the catalogue's dressIDs index.
-inline constexpr int kBrideDressCount = 4;
+inline constexpr int kBrideDressCount = 5;
 
 }  // namespace game

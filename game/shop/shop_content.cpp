@@ -17,11 +17,14 @@ engine::Result<ShopContent> ReadShopContent(const std::string& contentDir, const
     if (!shop) return engine::Result<ShopContent>::Error(shop.error());
     auto unlocks = ReadUnlockCatalogue(contentDir + "/shop/unlocks.json");
     if (!unlocks) return engine::Result<ShopContent>::Error(unlocks.error());
-    return ShopContent{std::move(shop.value()), std::move(unlocks.value())};
+    auto offers = ReadOfferCatalogue(contentDir + "/shop/offers.json", shop->items);
+    if (!offers) return engine::Result<ShopContent>::Error(offers.error());
+    return ShopContent{std::move(shop.value()), std::move(unlocks.value()), std::move(offers.value())};
 }
 
 void SetShopContent(ShopContent content) { Content() = std::move(content); }
 void ClearShopContent() { Content() = {}; }
+const ShopContent& CurrentShopContent() { return Content(); }
 
 void FillCatalogues(ShopSystem& shop, GradualUnlockSystem& unlocks) {
     const ShopContent& c = Content();

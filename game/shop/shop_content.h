@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "game/shop/limited_offer_catalogue.h"
 #include "game/shop/shop_catalogue.h"
 
 namespace game {
@@ -16,12 +17,14 @@ class GradualUnlockSystem;
 struct ShopContent {
     ShopCatalogue shop;
     std::vector<UnlockedItem> unlocks;
+    std::vector<OfferContent> offers;
 };
 
-// Reads `DIR/shop/catalogue.json` and `DIR/shop/unlocks.json`.
+// Reads `DIR/shop/catalogue.json`, `DIR/shop/unlocks.json` and `DIR/shop/offers.json`.
 engine::Result<ShopContent> ReadShopContent(const std::string& contentDir, const HairTemplates& hairs);
 void SetShopContent(ShopContent content);
 void ClearShopContent();
+const ShopContent& CurrentShopContent();
 // Copies the content into the records, equips the defaults.
 void FillCatalogues(ShopSystem& shop, GradualUnlockSystem& unlocks);
 

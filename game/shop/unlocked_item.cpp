@@ -18,4 +18,15 @@ void UnlockedItem::TakeStored(const UnlockedItem& stored) {
     unlocked = stored.unlocked;
 }
 
+void UnlockedItem::Set(const std::function<void()>& save) {
+    float c = currentIterationCount + 1;
+    percentage = iterationCount > 0 ? c / iterationCount * 100 : 100;
+    currentIterationCount = c;
+    if (c >= iterationCount) {
+        unlocked = true;
+        percentage = 100;
+    }
+    if (save) save();
+}
+
 }  // namespace game

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct UnlockedItem {
     float iterationCount = 0;  // endLevel − startLevel + 1
     std::shared_ptr<const engine::Sprite> itemSprite;
     bool unlocked = false;
+    std::string pictureName;  // content only: which of the game's pictures is `itemSprite`
 
     template <class V>
     void Visit(V& v) {
@@ -37,6 +39,10 @@ struct UnlockedItem {
 
     // Re-establishes iterationCount from the window.
     void SetParamater() { iterationCount = static_cast<float>(int64_t{endLevel} - startLevel + 1); }
+    // One step of progress, then `save` (the unlock file). A count that
+    // reaches or has passed the steps needed unlocks: a stored count can
+    // stand above them after a build with a shorter window.
+    void Set(const std::function<void()>& save);
     UnlockedItem StoredCopy() const;
     void TakeStored(const UnlockedItem& stored);
 };

@@ -255,9 +255,9 @@ void Animator::Step(float deltaTime) {
     ApplyPose(finalPose_);
     outputValues_ = finalPose_.values;
     if (applyRootMotion && lastRootMotion_.sqrMagnitude() > 0) {
-        Transform* t = transform();
-        lastRootMotion_ = t->TransformDirection(lastRootMotion_);
-        t->Translate(lastRootMotion_);
+        // The clip's motion is in the model's own frame; it moves the target.
+        lastRootMotion_ = transform()->TransformDirection(lastRootMotion_);
+        (rootMotionTarget ? rootMotionTarget : transform())->Translate(lastRootMotion_);
     } else if (!applyRootMotion) {
         lastRootMotion_ = transform()->TransformDirection(lastRootMotion_);
     }

@@ -25,6 +25,10 @@ public:
     // Playback speed: 1 normal, 0 freezes the pose where it is.
     float speed = 1;
     bool applyRootMotion = false;
+    // What root motion moves: null for the animator's own object. A model
+    // under a character's object sets the character, so the walk carries
+    // her and not only her model away from her mover and her camera.
+    Transform* rootMotionTarget = nullptr;
 
     void SetController(ControllerPtr c);
     const ControllerPtr& controller() const { return controller_; }

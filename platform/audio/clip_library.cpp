@@ -29,6 +29,7 @@ ClipLibrary::ClipLibrary() {
     add(clips::kFanfare, effects::Fanfare(), false);
     add(clips::kCoin, effects::Coin(), false);
     add(clips::kSigh, effects::Sigh(), false);
+    add(clips::kWhoosh, effects::Whoosh(), false);
 }
 
 AudioClipRef ClipLibrary::Get(std::string_view name) const {

@@ -1,7 +1,7 @@
 // The game's sounds by name, synthesised once when first asked for (the
 // whole set takes a few milliseconds). Scenes put them into their clip
 // arrays: music "StartTune", "RaceMusic", "BonusMusic"; effects
-// "Squelch", "Bump", "Splash", "Click", "Chime", "Crash", "Fanfare", "Coin", "Sigh".
+// "Squelch", "Bump", "Splash", "Click", "Chime", "Crash", "Fanfare", "Coin", "Sigh", "Whoosh".
 #pragma once
 
 #include <string>
@@ -25,6 +25,7 @@ inline constexpr std::string_view kCrash = "Crash";
 inline constexpr std::string_view kFanfare = "Fanfare";
 inline constexpr std::string_view kCoin = "Coin";
 inline constexpr std::string_view kSigh = "Sigh";
+inline constexpr std::string_view kWhoosh = "Whoosh";
 }  // namespace clips
 
 class ClipLibrary {

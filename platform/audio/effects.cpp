@@ -130,4 +130,22 @@ std::vector<float> Sigh() {
     return Finish(std::move(bus.samples()), 0.5f);
 }
 
+std::vector<float> Whoosh() {
+    // Air rushing past: noise that swells and fades, smoothed harder as it
+    // goes so it falls from a hiss to a rush.
+    const double length = 0.55;
+    synth::Bus bus(Frames(length), false);
+    synth::Noise noise(23);
+    float low = 0;
+    for (int i = 0; i < Frames(length); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        double u = t / length;
+        float smoothing = static_cast<float>(0.35 - 0.3 * u);
+        low += smoothing * (noise.Next() - low);
+        double swell = std::sin(3.14159265 * u);
+        bus.Add(i, static_cast<float>(0.9 * low * swell * swell));
+    }
+    return Finish(std::move(bus.samples()), 0.6f);
+}
+
 }  // namespace engine::effects

@@ -15,5 +15,6 @@ std::vector<float> Crash();    // hitting an obstacle hard
 std::vector<float> Fanfare();  // winning the race
 std::vector<float> Coin();     // a step of a counting reward
 std::vector<float> Sigh();     // losing at the line
+std::vector<float> Whoosh();   // something thrown through the air
 
 }  // namespace engine::effects

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -35,8 +36,13 @@ MeshData CoarseCopy(const MeshData& mesh, float cell) {
     if (!(cell > 0)) return mesh;
     const size_t n = mesh.positions.size();
     const bool skinned = mesh.boneIndices.size() == n && mesh.boneWeights.size() == n;
+    const bool hasNormals = mesh.normals.size() == n;
     MeshData out;
-    std::unordered_map<CellKey, uint32_t, CellKeyHash> clusters;
+    // A cell can hold more than one cluster: vertices facing away from each
+    // other stay apart. Both sides of a thin two-sided sheet (a veil, a hem)
+    // fall in one cell; merged, their normals cancel and the copy draws
+    // black from every side.
+    std::unordered_map<CellKey, std::vector<uint32_t>, CellKeyHash> clusters;
     std::vector<uint32_t> remap(n);
     std::vector<Vector3> sums;
     std::vector<int> counts;
@@ -44,12 +50,19 @@ MeshData CoarseCopy(const MeshData& mesh, float cell) {
         const Vector3 p = mesh.positions[i];
         CellKey key{static_cast<int32_t>(std::floor(p.x / cell)), static_cast<int32_t>(std::floor(p.y / cell)),
                     static_cast<int32_t>(std::floor(p.z / cell)), skinned ? MainBone(mesh, i) : 0};
-        auto [it, fresh] = clusters.try_emplace(key, static_cast<uint32_t>(out.positions.size()));
-        if (fresh) {
+        std::vector<uint32_t>& inCell = clusters[key];
+        uint32_t c = static_cast<uint32_t>(out.positions.size());
+        for (uint32_t k : inCell)
+            if (!hasNormals || Vector3::Dot(out.normals[k], mesh.normals[i]) > 0) {
+                c = k;
+                break;
+            }
+        if (c == out.positions.size()) {
             // The cluster takes its first vertex's attributes; its position
-            // becomes the mean of its members.
+            // becomes the mean of its members, its normal their sum's direction.
+            inCell.push_back(c);
             out.positions.push_back(p);
-            if (mesh.normals.size() == n) out.normals.push_back(mesh.normals[i]);
+            if (hasNormals) out.normals.push_back(mesh.normals[i]);
             if (mesh.colors.size() == n) out.colors.push_back(mesh.colors[i]);
             if (mesh.uvs.size() == n) out.uvs.push_back(mesh.uvs[i]);
             if (skinned) {
@@ -59,15 +72,15 @@ MeshData CoarseCopy(const MeshData& mesh, float cell) {
             sums.push_back(p);
             counts.push_back(1);
         } else {
-            sums[it->second] += p;
-            ++counts[it->second];
-            if (!out.normals.empty()) out.normals[it->second] += mesh.normals[i];
+            sums[c] += p;
+            ++counts[c];
+            if (hasNormals) out.normals[c] += mesh.normals[i];
         }
-        remap[i] = it->second;
+        remap[i] = c;
     }
     for (size_t c = 0; c < out.positions.size(); ++c) {
         out.positions[c] = sums[c] / static_cast<float>(counts[c]);
-        if (!out.normals.empty()) out.normals[c] = out.normals[c].normalized();
+        if (hasNormals) out.normals[c] = out.normals[c].normalized();
     }
     out.submeshes.resize(mesh.submeshes.size());
     for (size_t s = 0; s < mesh.submeshes.size(); ++s) {

@@ -224,25 +224,6 @@ bool Renderer::shadersFailed() const { return impl_ && (impl_->worldShadersFaile
 
 float AutoRenderScale(int width, int height) { return std::min(width, height) >= 1080 ? 0.75f : 1.0f; }
 
-GLuint Renderer::Impl::WorldTarget(int width, int height) {
-    if (worldFbo && worldWidth == width && worldHeight == height) return worldFbo;
-    if (!worldFbo) {
-        glGenFramebuffers(1, &worldFbo);
-        glGenRenderbuffers(1, &worldColor);
-        glGenRenderbuffers(1, &worldDepth);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, worldColor);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, worldDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, worldFbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, worldColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, worldDepth);
-    worldWidth = width;
-    worldHeight = height;
-    return worldFbo;
-}
-
 void Renderer::AddOverlay(OverlaySource* source) {
     if (source && std::find(overlays_.begin(), overlays_.end(), source) == overlays_.end()) overlays_.push_back(source);
 }
@@ -301,7 +282,7 @@ void Renderer::RenderWorld(const std::vector<Camera*>& cameras, int w, int h, GL
     const int ww = std::max(1, static_cast<int>(std::lround(w * scale)));
     const int wh = std::max(1, static_cast<int>(std::lround(h * scale)));
     const bool scaled = ww != w || wh != h;
-    glBindFramebuffer(GL_FRAMEBUFFER, scaled ? r.WorldTarget(ww, wh) : target);
+    glBindFramebuffer(GL_FRAMEBUFFER, scaled ? r.worldTarget.Sized(ww, wh) : target);
     glViewport(0, 0, ww, wh);
     if (cameras.empty()) {
         r.ClearColor(settings.skyHorizon);
@@ -309,7 +290,7 @@ void Renderer::RenderWorld(const std::vector<Camera*>& cameras, int w, int h, GL
     }
     for (Camera* c : cameras) RenderCamera(*c, ww, wh);
     if (!scaled) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, r.worldFbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, r.worldTarget.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
     glBlitFramebuffer(0, 0, ww, wh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, target);

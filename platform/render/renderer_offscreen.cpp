@@ -45,25 +45,6 @@ void Downsample(const std::vector<uint8_t>& drawn, int n, Image& out) {
 
 }  // namespace
 
-GLuint Renderer::Impl::PictureTarget(int width, int height) {
-    if (pictureFbo && pictureWidth == width && pictureHeight == height) return pictureFbo;
-    if (!pictureFbo) {
-        glGenFramebuffers(1, &pictureFbo);
-        glGenRenderbuffers(1, &pictureColor);
-        glGenRenderbuffers(1, &pictureDepth);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, pictureColor);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, pictureDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, pictureFbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pictureColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, pictureDepth);
-    pictureWidth = width;
-    pictureHeight = height;
-    return pictureFbo;
-}
-
 std::shared_ptr<Image> Renderer::RenderToImage(World& world, int width, int height, int supersample) {
     if (!impl_ || width <= 0 || height <= 0) return nullptr;
     Impl& r = *impl_;
@@ -78,7 +59,7 @@ std::shared_ptr<Image> Renderer::RenderToImage(World& world, int width, int heig
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readTarget);
     glGetIntegerv(GL_VIEWPORT, viewport);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, r.PictureTarget(dw, dh));
+    glBindFramebuffer(GL_FRAMEBUFFER, r.pictureTarget.Sized(dw, dh));
     std::shared_ptr<Image> picture;
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Debug::Log("renderer: cannot draw a picture of " + std::to_string(dw) + "x" + std::to_string(dh) +

@@ -19,6 +19,7 @@ struct Show {
     Phase phase = Phase::Idle;
     double endsAt = 0;
     std::string placement;
+    bool closedEarly = false;
 };
 
 struct AdState {
@@ -113,10 +114,11 @@ void AdvanceShow() {
         request->displayed.Invoke(Advertising::kAdUnitId);
         return;
     }
-    if (s.now < show.endsAt) return;
+    if (s.now < show.endsAt && !show.closedEarly) return;
     // The show is over before anyone hears of it, so a listener may show
-    // the next video at once; the reward goes to this request only, once.
-    bool pays = Pays(s.mode);
+    // the next video at once; the reward goes to this request only, once,
+    // and only for a video watched to its end.
+    bool pays = Pays(s.mode) && !show.closedEarly;
     show = Show{};
     if (pays) {
         OwnEvent(*request, "rv_reward");
@@ -139,6 +141,10 @@ void Advertising::ShowRewardedVideo(const std::shared_ptr<RewardedVideoRequest>&
         return;
     }
     s.show = Show{request, Phase::Requested, 0, request->placement()};
+}
+
+void Advertising::CloseVideo() {
+    if (State().show.phase == Phase::Showing) State().show.closedEarly = true;
 }
 
 bool Advertising::showing() { return State().show.phase == Phase::Showing; }

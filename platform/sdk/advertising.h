@@ -1,6 +1,6 @@
 // The advertising service, for rewarded videos only. A show runs for a few
-// seconds of real time: in the windowed game with a full-screen "Sponsored
-// video" overlay and a countdown (drawn by the UI from the state below), in
+// seconds of real time: in the windowed game with a full-screen "Reward
+// video" overlay, a countdown and a close button (drawn by the UI from the state below), in
 // headless runs with the outcome chosen on the command line. The local
 // service has no network to wait for: it is initialized as soon as it starts
 // (before the first frame), loading the remote configuration values, which
@@ -27,7 +27,9 @@ class Advertising {
 public:
     static constexpr const char* kAdUnitId = "altar-rewarded-local";
     static constexpr const char* kRewardLabel = "reward";
-    static constexpr const char* kOverlayTitle = "Sponsored video";
+    // The stand-in says what it is: a local video, no ad network behind it.
+    static constexpr const char* kOverlayTitle = "Reward video";
+    static constexpr const char* kOverlayNote = "Played on this device, no ad network";
     static constexpr int kErrorNoFill = 204;
     static constexpr int kErrorAlreadyShowing = -23;
     static constexpr int kErrorNotInitialized = -24;
@@ -41,6 +43,10 @@ public:
     // loop, never from inside this call. The level argument is the caller's
     // and is not used by the local service.
     static void ShowRewardedVideo(const std::shared_ptr<RewardedVideoRequest>& request, int level);
+
+    // The viewer closes the video before its end: it is hidden on the next
+    // tick with no reward. Nothing while no video is on screen.
+    static void CloseVideo();
 
     // What the overlay draws.
     static bool showing();

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/sdk/event_log.h"
+
 namespace engine {
 
 namespace {
@@ -27,6 +29,13 @@ struct ReviewState {
 
 ReviewState gState;
 
+// The local service keeps a record of what it was asked, like the other services.
+void Record(const char* kind) {
+    JsonValue fields = JsonValue::Object();
+    fields.Set("kind", kind);
+    EventLog::Append("review", fields);
+}
+
 }  // namespace
 
 std::shared_ptr<ReviewOperation> ReviewManager::RequestReviewFlow() {
@@ -34,6 +43,7 @@ std::shared_ptr<ReviewOperation> ReviewManager::RequestReviewFlow() {
     ReviewInfo info{gState.nextInfoId++};
     gState.issuedInfo.push_back(info.id);
     gState.pending.push_back({op, false, info, ReviewErrorCode::NoError});
+    Record("request_flow");
     return op;
 }
 
@@ -42,6 +52,7 @@ std::shared_ptr<ReviewOperation> ReviewManager::LaunchReviewFlow(const ReviewInf
     bool known = false;
     for (int id : gState.issuedInfo) known = known || id == info.id;
     ++gState.launches;
+    Record(known ? "launch_flow" : "launch_flow_refused");
     gState.pending.push_back(
         {op, true, std::nullopt, known ? ReviewErrorCode::NoError : ReviewErrorCode::InvalidRequest});
     return op;

@@ -41,6 +41,8 @@ Layout LayoutFor(ServiceScreen s, int w, int h) {
             Rect panel = centred(cx, h * 0.42f, 900 * u, 540 * u);
             return {panel, centred(cx, panel.y + 125 * u, 480 * u, 140 * u)};
         }
+        case ServiceScreen::Video:  // the close button in the top right corner
+            return {{}, Rect{w - 300 * u, h - 170 * u, 260 * u, 120 * u}};
         default:
             return {};
     }
@@ -126,6 +128,10 @@ void DrawVideo(UIMesh& mesh, const ServiceOverlayLook& look, int w, int h) {
     DrawRing(mesh, centre, 170 * u, 140 * u, fraction, look.accent);
     DrawLine(mesh, texts[1], 130 * u, centre, Color::white());
     DrawLine(mesh, texts[2], 48 * u, {centre.x, h * 0.5f - 300 * u}, look.accentLight);
+    DrawLine(mesh, texts[3], 36 * u, {centre.x, h * 0.5f - 390 * u}, Color(1, 1, 1, 0.6f));
+    const Rect close = LayoutFor(ServiceScreen::Video, w, h).button;
+    DrawSlicedOrPlain(mesh, look.button.get(), close, u, look.button ? Color::white() : look.accent);
+    DrawLine(mesh, texts.back(), 48 * u, close.center() + Vector2{0, 5 * u}, Color::white());
 }
 
 void DrawPanelScreen(UIMesh& mesh, const ServiceOverlayLook& look, ServiceScreen s, int w, int h, bool buttonPressed) {
@@ -177,7 +183,7 @@ std::vector<std::string> ServiceOverlays::Texts(ServiceScreen s) {
     switch (s) {
         case ServiceScreen::Video: {
             const std::string n = std::to_string(SecondsShown());
-            return {Advertising::kOverlayTitle, n, "Your reward in " + n + " s"};
+            return {Advertising::kOverlayTitle, n, "Your reward in " + n + " s", Advertising::kOverlayNote, "Close"};
         }
         case ServiceScreen::Consent:
             return {"Your privacy", "We use data to show videos", "and to make the game better.", "OK"};
@@ -228,7 +234,9 @@ bool ServiceOverlays::HandlePointer(const PointerSample& p, int w, int h) {
     if (p.down) pressOnButton_ = inside;
     if (p.up) {
         if (pressOnButton_ && inside) {
-            if (s == ServiceScreen::Review)
+            if (s == ServiceScreen::Video)
+                Advertising::CloseVideo();
+            else if (s == ServiceScreen::Review)
                 ReviewManager::ClosePrompt();
             else
                 Consent::Close();

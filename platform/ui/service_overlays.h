@@ -1,6 +1,6 @@
 // The services' own screens in the windowed game, drawn over everything
-// else: the rewarded video's full-screen "Sponsored video" with its
-// countdown, the consent screen and the privacy screen, and the review
+// else: the rewarded video's full-screen "Reward video" with its
+// countdown and close button, the consent screen and the privacy screen, and the review
 // prompt "Enjoying the game?". The services keep the state (platform/sdk);
 // this draws it and answers the close buttons. While a screen is open it
 // owns the pointer: a tap on its close button closes it, other taps reach

@@ -15,84 +15,13 @@
 #include "platform/storage/files.h"
 #include "platform/storage/json_value.h"
 #include "platform/storage/stored_settings.h"
+#include "tests/scenarios/scenario_fixture.h"
 
 namespace {
 
+using namespace scenarios;
 namespace fs = std::filesystem;
 using engine::JsonValue;
-
-std::string SourceDir() {
-    const char* dir = std::getenv("ALTAR_SOURCE_DIR");
-    return dir ? dir : ".";
-}
-
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
-
-struct ScenarioTest : ::testing::Test {
-    fs::path root = fs::temp_directory_path() / ("altar-scenario-" + std::to_string(::getpid()) + "-" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::path data = root / "data";
-    ScenarioTest() { fs::create_directories(root); }
-    ~ScenarioTest() override { fs::remove_all(root); }
-
-    // Runs the program with the arguments (no shell) and the content folder.
-    Outcome Start(const std::vector<std::string>& args, const std::string& contentDir = "") {
-        fs::path out = root / "stdout.txt", err = root / "stderr.txt";
-        pid_t pid = fork();
-        if (pid == 0) {
-            std::freopen(out.c_str(), "w", stdout);
-            std::freopen(err.c_str(), "w", stderr);
-            if (!contentDir.empty()) setenv("ALTAR_CONTENT_DIR", contentDir.c_str(), 1);
-            alarm(900);  // a run that hangs is killed (the alarm outlives exec) and fails its test
-            std::vector<char*> argv{const_cast<char*>(ALTAR_DASH_BINARY)};
-            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(ALTAR_DASH_BINARY, argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        Outcome r;
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = Read(out);
-        r.err = Read(err);
-        return r;
-    }
-    static std::string Read(const fs::path& p) {
-        auto text = engine::Files::ReadAllText(p.string());
-        return text ? *text : std::string();
-    }
-    JsonValue Report(const fs::path& p) {
-        auto parsed = JsonValue::Parse(Read(p));
-        EXPECT_TRUE(parsed.ok()) << parsed.error();
-        return parsed ? *parsed : JsonValue();
-    }
-    // A copy of the shipped content whose levels end on their own after
-    // `seconds` (there are no runners to finish them yet): level 1 is won,
-    // level 2 lost.
-    std::string ScriptedResultsContent(float seconds) {
-        fs::path content = root / "content";
-        fs::create_directories(content / "levels");
-        fs::copy_file(SourceDir() + "/content/names.txt", content / "names.txt");
-        fs::copy(SourceDir() + "/content/shop", content / "shop");
-        const char* ops[] = {"LevelController.CompleteLevelSetup", "LevelController.FailLevelSetup"};
-        for (int k = 1; k <= 2; ++k) {
-            std::string name = k == 1 ? "01.json" : "02.json";
-            std::string text = Read(SourceDir() + "/content/levels/" + name);
-            std::string entry = std::string(R"({"target":"LevelController","operation":")") + ops[k - 1] +
-                                R"(","delay":)" + std::to_string(seconds) + "}";
-            size_t at = text.find("\"levelStart\"");
-            at = text.find('[', at) + 1;
-            bool empty = text.find_first_not_of(" \n", at) == text.find(']', at);
-            text.insert(at, empty ? entry : entry + ",");
-            EXPECT_TRUE(engine::Files::WriteAllText((content / "levels" / name).string(), text).ok());
-        }
-        return content.string();
-    }
-};
 
 TEST_F(ScenarioTest, AFreshInstallStartsAtLevelOne) {
     fs::path report = root / "report.json";
@@ -247,12 +176,11 @@ TEST_F(ScenarioTest, AnAutopilotRunPlaysTheLevelSequenceAndWraps) {
 }
 
 // A slow phone: at 20 frames a second the same bot, through the same input
-// path, wins the shipped levels up to scene 11 as it does at 60 (scene 12's
-// block stack still throws it off the track at that rate).
+// path, wins every shipped level as it does at 60.
 TEST_F(ScenarioTest, AtTwentyFramesASecondTheAutopilotStillWinsTheShippedLevels) {
     fs::path report = root / "report.json";
     Outcome r = Start({"--headless", "--data-dir", data.string(), "--autopilot", "--frame-time", "0.05", "--levels",
-                       "13", "--seconds", "1500", "--report", report.string()});
+                       "14", "--seconds", "1500", "--report", report.string()});
     ASSERT_EQ(r.status, 0) << r.err;
     JsonValue rep = Report(report);
     std::vector<int> scenes;
@@ -260,7 +188,7 @@ TEST_F(ScenarioTest, AtTwentyFramesASecondTheAutopilotStillWinsTheShippedLevels)
         EXPECT_EQ(e.Find("outcome")->stringValue(), "complete") << "scene " << e.Find("scene")->intValue();
         scenes.push_back(static_cast<int>(e.Find("scene")->intValue()));
     }
-    EXPECT_EQ(scenes, (std::vector<int>{1, 2, 3, 4, 28, 5, 6, 7, 8, 28, 9, 10, 11}));
+    EXPECT_EQ(scenes, (std::vector<int>{1, 2, 3, 4, 28, 5, 6, 7, 8, 28, 9, 10, 11, 12}));
     // A twentieth of a second a frame: a third of the frames for the same time.
     EXPECT_NEAR(rep.Find("frames")->realValue(), rep.Find("seconds")->realValue() * 20, 2);
 }
@@ -304,7 +232,7 @@ TEST_F(ScenarioTest, AShopCatalogueThatDoesNotValidateStopsTheGameWithOneLine) {
     ASSERT_TRUE(engine::Files::WriteAllText(path, text).ok());
     Outcome r = Start({"--headless", "--data-dir", data.string(), "--frames", "5"}, content.string());
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "altar-dash: " + path + ": shopItems[7] \"dressID\" must name one of the bride's 4 dresses\n");
+    EXPECT_EQ(r.err, "altar-dash: " + path + ": shopItems[7] \"dressID\" must name one of the bride's 5 dresses\n");
 }
 
 // A fresh data folder gets the three save files, the defaults owned and
@@ -527,4 +455,128 @@ TEST_F(ScenarioTest, ATypedNameLastsThroughLevelsAndARestart) {
     EXPECT_TRUE(listed) << rep.Find("texts")->Dump();
 }
 
+// Level 3 is a bouquet level: from a data folder seeded at level 3, a
+// script starts the race and taps the speed meter, the bot steers, and the
+// finale runs to the catch. The stored wallet grows by the level's reward,
+// which pays 10 a point of the throw's score and at least one bouquet.
+TEST_F(ScenarioTest, AScriptedTapThrowsTheBouquetOfLevelThreeAndTheWalletTakesTheReward) {
+    constexpr int kWallet = 200;
+    fs::create_directories(data);
+    {
+        engine::StoredSettings stored((data / engine::StoredSettings::kFileName).string());
+        for (const char* key : {"CurrentLevel", "CurrentLevelIndex", "LevelIndex"}) stored.SetInt(key, 3);
+        stored.SetInt("LastLevel", 2);
+        stored.SetInt("diamondCount", kWallet);
+    }
+    // The start, then a tap every quarter second from after the race's end
+    // on: the first once the meter is up stops its needle, the rest are ignored.
+    std::string events = R"({"at":1,"press":"StartArea"})";
+    for (int k = 0; k < 4 * 40; ++k) events += ",{\"at\":" + std::to_string(26 + k * 0.25) + ",\"tap\":[0.5,0.5]}";
+    fs::path input = root / "input.json", report = root / "report.json";
+    ASSERT_TRUE(engine::Files::WriteAllText(input.string(), "{\"events\":[" + events + "]}").ok());
+    Outcome r = Start({"--headless", "--data-dir", data.string(), "--input", input.string(), "--autopilot", "--levels",
+                       "1", "--seconds", "90", "--report", report.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    JsonValue rep = Report(report);
+    const auto& results = rep.Find("results")->items();
+    ASSERT_EQ(results.size(), 1u) << rep.Find("timeline")->Dump();
+    const JsonValue& level = results[0];
+    EXPECT_EQ(level.Find("levelIndex")->intValue(), 3);
+    EXPECT_EQ(level.Find("outcome")->stringValue(), "complete");
+    ASSERT_TRUE(level.Find("throwScore")->isNumber());
+    int64_t score = level.Find("throwScore")->intValue();
+    EXPECT_GE(score, 1);
+    EXPECT_LE(score, 10);
+    EXPECT_GE(level.Find("collected")->Find("bouquet")->intValue(), 1);
+    int64_t reward = level.Find("reward")->intValue();
+    EXPECT_GE(reward, 10 * score + 3);
+    engine::StoredSettings prefs((data / "prefs.sqlite3").string());
+    EXPECT_EQ(prefs.GetInt("diamondCount", 0), kWallet + reward);
+    // The finale's moments, in order, before the result.
+    std::vector<std::string> moments;
+    for (const JsonValue& e : rep.Find("timeline")->items()) {
+        const std::string what = e.Find("what")->stringValue();
+        if (what == "bouquet") moments.push_back(e.Find("name")->stringValue());
+        if (what == "bouquet" && e.Find("name")->stringValue() == "tap") EXPECT_EQ(e.Find("score")->intValue(), score);
+        if (what == "result") moments.push_back("result");
+    }
+    EXPECT_EQ(moments, (std::vector<std::string>{"walk", "tap", "throw", "catch", "result"}));
+}
+
 }  // namespace
+
+// From a fresh data folder through level 6 with every video filling: the
+// bot claims the triple reward on level 2 and skips the lost level 4.
+TEST_F(ScenarioTest, TheVideosTripleARewardAndSkipALevelThroughLevelSix) {
+    std::string content = LevelsEndingOnTheirOwn({true, true, true, false, true, true}, 1.5f);
+    fs::path report = root / "report.json";
+    Outcome r = Start({"--headless", "--data-dir", data.string(), "--autopilot", "--ads", "fill", "--autopilot-press",
+                       "2:Claimx3Button,4:SkipButton", "--levels", "6", "--seconds", "400", "--report",
+                       report.string()},
+                      content);
+    ASSERT_EQ(r.status, 0) << r.err;
+    JsonValue rep = Report(report);
+    const auto& results = rep.Find("results")->items();
+    ASSERT_EQ(results.size(), 6u);
+    std::vector<std::string> seen;
+    int rewards = 0, level2Reward = 0;
+    for (const JsonValue& e : results) {
+        const int level = static_cast<int>(e.Find("levelIndex")->intValue());
+        seen.push_back(std::to_string(level) + " " + e.Find("outcome")->stringValue());
+        rewards += static_cast<int>(e.Find("reward")->intValue());
+        if (level == 2) level2Reward = static_cast<int>(e.Find("reward")->intValue());
+    }
+    // The skip plays level 5 next: level 4 is never retried.
+    EXPECT_EQ(seen, (std::vector<std::string>{"1 complete", "2 complete", "3 complete", "4 fail", "5 complete",
+                                              "6 complete"}));
+    // The wallet: every level's reward, and twice level 2's more for the triple reward.
+    const JsonValue* stored = rep.Find("stored");
+    EXPECT_EQ(stored->Find("diamondCount")->intValue(), rewards + 2 * level2Reward);
+    // The counters: six level numbers played, the skip counted as one. The
+    // level bar's fifth slot made level 6 the bonus scene, which takes no
+    // place in the sequence; and each pass through the loading scene reads
+    // "LastLevel" back before a level stores it, so it keeps its first value.
+    std::vector<int> scenes;
+    for (const JsonValue& e : results) scenes.push_back(static_cast<int>(e.Find("scene")->intValue()));
+    EXPECT_EQ(scenes, (std::vector<int>{1, 2, 3, 4, 5, 28}));
+    EXPECT_EQ(stored->Find("LevelIndex")->intValue(), 7);
+    EXPECT_EQ(stored->Find("CurrentLevelIndex")->intValue(), 6);
+    EXPECT_EQ(stored->Find("LastLevel")->intValue(), 1);
+
+
+    auto videos = [&](int k, const char* what) {
+        std::vector<std::string> names;
+        for (const JsonValue& v : results[k].Find("videos")->Find(what)->items()) names.push_back(v.stringValue());
+        return names;
+    };
+    EXPECT_EQ(videos(1, "granted"), (std::vector<std::string>{"Currency Multiplier Placement"}));
+    EXPECT_EQ(videos(1, "shown"), (std::vector<std::string>{"Currency Multiplier Placement"}));
+    EXPECT_EQ(videos(3, "offered"),
+              (std::vector<std::string>{"Currency Multiplier Placement", "Skip Level Placement"}));
+    EXPECT_EQ(videos(3, "granted"), (std::vector<std::string>{"Skip Level Placement"}));
+    for (int k : {0, 2, 4, 5}) EXPECT_TRUE(videos(k, "granted").empty()) << k;
+
+    // The unlock of levels 2 to 5 took the completed levels only: the skipped one made no step.
+    const JsonValue* unlock = results[4].Find("unlock");
+    ASSERT_TRUE(unlock && unlock->isObject());
+    EXPECT_EQ(unlock->Find("name")->stringValue(), "Pearl Tiara");
+    EXPECT_EQ(unlock->Find("percentage")->realValue(), 75.0);
+    EXPECT_FALSE(unlock->Find("unlocked")->boolValue());
+    EXPECT_EQ(results[2].Find("offer")->stringValue(), "Golden Hour Bride");
+    EXPECT_TRUE(results[1].Find("offer")->isNull());
+
+    std::vector<std::string> paid, reviews;
+    for (const JsonValue& e : rep.Find("events")->items()) {
+        const JsonValue* kind = e.Find("kind");
+        if (!kind) continue;
+        if (kind->stringValue() == "rv_reward" && e.Find("sdk")->stringValue() == "analytics")
+            paid.push_back(e.Find("placement")->stringValue() + std::to_string(e.Find("level")->intValue()));
+        if (e.Find("sdk")->stringValue() == "review") reviews.push_back(kind->stringValue());
+    }
+    EXPECT_EQ(paid, (std::vector<std::string>{"X3 Mult 2", "RV Skip 4"}));
+    EXPECT_EQ(reviews, (std::vector<std::string>{"request_flow", "launch_flow"})) << "once, at level 6";
+    const auto& log = rep.Find("debugLog")->items();
+    for (const char* line : {"Displayed Rewarded Ad :: Ad Unit ID = altar-rewarded-local",
+                             "Closed Rewarded Ad :: Ad Unit ID = altar-rewarded-local"})
+        EXPECT_EQ(std::count(log.begin(), log.end(), JsonValue(line)), 2) << line;
+}

@@ -11,7 +11,7 @@ import math
 from track import Track, WIDTH, forward, r2
 
 ITEMS = {"veil": "PickupVeil", "dress": "PickupDress", "bouquet": "PickupBouquet", "heels": "PickupHeels",
-         "mud": "MudPuddle", "flowers": "FlowerBed"}
+         "mud": "MudPuddle", "flowers": "FlowerBed", "wings": "PickupWings"}
 ON_DECK = ("mud", "flowers")  # lie on the deck; the wedding items float at hand height
 # What an item generator draws from, and an obstacle generator in either
 # variant: its pick-up set outside the default one, the new set in it.
@@ -64,7 +64,8 @@ def compose(n, recipe):
     d_finish_deck = t.distance
     t.plaza(finish_len)
     d_end = t.distance
-    lane_len = 26.0
+    # Long enough for the best throw: the landing point moves 16 a point, up to 10 points.
+    lane_len = 185.0
     t._piece("TrackStraight", lane_len, width=7)
     heading = t.heading
 
@@ -115,15 +116,19 @@ def compose(n, recipe):
             d += 1.2
 
     fx, fz = forward(heading)
+    # The end cameras ride 5-6 m behind the bride: the kiss point and the cry
+    # spots stand far enough past the finish arch that the camera behind her
+    # has the arch at its back (the scene turns each cry spot to the kiss).
     finish = t.at(d_finish_deck + 2.5)
-    kiss = t.at(d_finish_deck + 8.0, 0, 0.28)
-    groom = t.at(d_finish_deck + 8.5, 0.45, 0.28)
-    cry = [t.at(d_finish_deck + 6.5, -1.8), t.at(d_finish_deck + 6.5, 1.8), t.at(d_finish_deck + 5, -2.8),
-           t.at(d_finish_deck + 5, 2.8)]
+    kiss = t.at(d_finish_deck + 9.0, 0, 0.28)
+    groom = t.at(d_finish_deck + 9.5, 0.45, 0.28)
+    cry = [t.at(d_finish_deck + 7.5, -1.8), t.at(d_finish_deck + 7.5, 1.8), t.at(d_finish_deck + 6, -2.8),
+           t.at(d_finish_deck + 6, 2.8)]
     throw = t.at(d_end + 2.0)
     lane = {
         "throwPoint": {"position": throw, "rotationY": r2(heading)},
-        "camera": {"position": t.at(d_end - 4.0, 0, 3.2), "lookAt": t.at(d_end + 12.0, 0, 1.0)},
+        # 2 m past the kiss altar, which stands behind it.
+        "camera": {"position": t.at(d_end - 3.0, 0, 3.2), "lookAt": t.at(d_end + 12.0, 0, 1.0)},
         "landing": t.at(d_end + 14.0),
         "catcher": {"position": t.at(d_end + 20.0), "rotationY": r2((heading + 180) % 360)},
         "father": {"position": t.at(d_end + 23.0, 2.2), "rotationY": r2((heading + 180) % 360)},

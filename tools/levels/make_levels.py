@@ -7,7 +7,7 @@ Steps (compose.py): S(length) straight deck, E() the striped hop edge,
 G(length, drop) open water to hop (the next deck `drop` lower), R(length,
 rise) a ramp, C(±90) a square corner, P(size) a wide plaza. Things on a
 step: obstacles=[(fraction, model, lateral)], items=[(fraction, kind,
-lateral)] with kind veil/dress/bouquet/heels/mud, diamonds=[(from, to,
+lateral)] with kind veil/dress/bouquet/heels/mud/flowers/wings, diamonds=[(from, to,
 lateral)] a line of diamonds. Lateral is metres right of the centre."""
 
 import json
@@ -17,6 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from compose import S, E, G, R, C, P, compose, long_shortcuts  # noqa: E402
+import onboarding  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -49,7 +50,7 @@ RECIPES = {
         C(-90),
         S(30, obstacles=[(0.4, "MotherInLaw", 0)], items=[(0.1, "flowers", 0), (0.75, "heels", 0)],
           diamonds=[(0.05, 0.25, 1.4)]),
-        S(20, diamonds=[(0.1, 0.9, 0)]),
+        S(20, items=[(0.2, "wings", 0)], diamonds=[(0.4, 0.9, 0)]),
     ], "triggers": [("JumpHint", 48, 2)]},
     # Ramps: up onto a high bridge and off a kicker.
     3: {"steps": [
@@ -141,7 +142,7 @@ RECIPES = {
         C(-90, 10), S(36, obstacles=[(0.3, "Shredder", 0), (0.7, "ObstacleStack", 0.9)], items=[(0.5, "heels", -1.2)]),
         E(), G(5, 2), P(10),
         S(40, obstacles=[(0.3, "ObstacleStack", -0.9), (0.7, "MotherInLaw", 0)], diamonds=[(0.45, 0.6, 0)]),
-        S(30, obstacles=[(0.5, "ObstacleStack", 0.9)], diamonds=[(0.7, 0.95, 0)]),
+        S(30, obstacles=[(0.5, "ObstacleStack", 0.9)], items=[(0.15, "wings", 0)], diamonds=[(0.7, 0.95, 0)]),
     ]},
     # Up and over: a high bridge, a drop round the corner, a climb to the last leg.
     10: {"follow": {"position": [0, 4.4, -6], "lookAt": [0, 1, 5]}, "steps": [
@@ -193,7 +194,8 @@ RECIPES = {
         C(90, 10),
         S(30, obstacles=[(0.5, "MotherInLaw", 0)], items=[(0.05, "flowers", 0), (0.2, "heels", 0)],
           diamonds=[(0.6, 0.95, 0)]),
-        S(30, obstacles=[(0.5, "ObstacleStack", 0.9)], diamonds=[(0.7, 0.95, -1.2)]),
+        S(30, obstacles=[(0.5, "ObstacleStack", 0.9)], items=[(0.15, "wings", 0)],
+          diamonds=[(0.7, 0.95, -1.2)]),
     ]},
 }
 
@@ -224,6 +226,10 @@ def write(n, level):
     return path
 
 
+# Level 2 teaches the shortcut: the way round a pool, or a hop over its corner.
+RECIPES[2] = onboarding.shortcut_level()
+
+
 def main():
     for n, recipe in RECIPES.items():
         level = compose(n, recipe)
@@ -233,6 +239,7 @@ def main():
         # alternate rather than turning twice the same way.
         for i, j, gain in long_shortcuts(level):
             print("level %d: a rival could fly from waypoint %d to %d and skip %.0f m" % (n, i, j, gain))
+        level.update(onboarding.members(n, recipe, level))
         write(n, level)
     write(28, compose(28, BONUS))
 

@@ -148,7 +148,7 @@ ControllerPtr BrideBody() {
 ControllerPtr Groom() { return Once("Groom", BuildGroom); }
 
 ControllerPtr Catcher() {
-    return Once("Catcher", [] { return BuildOneTrigger("Catcher", "Catch", C::Idle(), C::Catch(), true, 0.1f); });
+    return Once("Catcher", [] { return BuildOneTrigger("Catcher", anim_params::kCatch, C::Idle(), C::Catch(), true, 0.1f); });
 }
 
 ControllerPtr Horse() {

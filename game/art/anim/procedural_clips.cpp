@@ -329,13 +329,12 @@ ClipPtr NeedleSwing(const std::string& needle) {
 }
 
 ClipPtr StandingsShow(int place, float rowSpacing) {
+    // The panel is already on screen from the race: it swells a little as
+    // the result lands rather than vanishing and popping back in from nothing.
     return Make("Standing" + std::to_string(place), 0.5f, false, [place, rowSpacing](float t, PoseWriter& p) {
-        float u = std::clamp(t / 0.5f, 0.0f, 1.0f);
-        float k = 1.70158f;
-        float v = u - 1;
-        float s = 1 + v * v * ((k + 1) * v + k);
+        float s = 1 + 0.05f * std::sin(Mathf::PI * Ramp(t, 0, 0.4f));
         p.Scale("", {s, s, 1});
-        p.Move("", {0, -200 * (1 - Ramp(t, 0, 0.35f)), 0});
+        p.Move("", {0, 0, 0});  // at its own place in the layout
         p.Move("Highlight", {0, -rowSpacing * static_cast<float>(place - 1), 0});
         float pulse = 1 + 0.08f * std::sin(Mathf::PI * Ramp(t, 0.3f, 0.5f));
         p.Scale("Highlight", {pulse, pulse, 1});

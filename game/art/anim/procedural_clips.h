@@ -43,7 +43,8 @@ ClipPtr Action();        // an obstacle's punch: a quick shake and squash
 ClipPtr PopIn();         // scales up from nothing with an overshoot
 ClipPtr Pop();           // a scale bounce for a changed number
 ClipPtr NeedleSwing(const std::string& needle);  // swings ±75° about the screen axis
-// The standings panel drops in; its "Highlight" child slides to row `place`.
+// The standings panel, on screen since the race, swells a little as the
+// result lands; its "Highlight" child slides to row `place`.
 ClipPtr StandingsShow(int place, float rowSpacing);
 
 }  // namespace engine::ProceduralClips

@@ -146,6 +146,7 @@ ModelData BuildBride(const std::string& skinToneName) {
     model.parts.push_back(SkinnedPart(WeddingDress2, MakeMermaidDress(f), {Palette::Ivory, Palette::Pearl}, false));
     model.parts.push_back(SkinnedPart(WeddingDress3, MakeTrainDress(f), {Palette::BridalWhite, Palette::Pink}, false));
     model.parts.push_back(SkinnedPart(WeddingDress4, MakeShortDress(f), {Palette::Ivory, Palette::HotPink}, false));
+    model.parts.push_back(SkinnedPart(WeddingDress5, MakeTeaDress(f), {Palette::Ivory, Palette::SoftPink}, false));
     model.parts.push_back(SkinnedPart(TornDress, MakeTornDress(f), {Palette::BridalWhite}, false));
     model.parts.push_back(BonePart(Veil, MakeVeil(f), f.rig, "Head", {Color(1, 1, 1, 0.8f), Palette::Pearl}, false));
 
@@ -183,6 +184,20 @@ ModelData BuildBride(const std::string& skinToneName) {
     flag.localPosition = Vector3{0, 0.95f * k, 0};
     model.parts.push_back(std::move(flag));
     return model;
+}
+
+std::optional<ModelPart> BuildBrideHairStyle(const std::string& style) {
+    static const std::pair<const char*, HairStyle> kStyles[] = {{"Braid", HairStyle::Braid},
+                                                                {"TwinBuns", HairStyle::TwinBuns},
+                                                                {"SidePonytail", HairStyle::SidePonytail},
+                                                                {"CurlyBob", HairStyle::CurlyBob}};
+    for (auto [name, kind] : kStyles)
+        if (style == name) {
+            const PersonFrame f = MakePersonFrame(HumanShape{}, BodyLook{});
+            return BonePart(std::string("Hair.") + name, MakeHair(f, kind), f.rig, "Head",
+                            {Palette::HairColors()[0], Palette::Pink});
+        }
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // face, and every outfit piece as a named part the game shows and hides.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/render/mesh_data.h"
@@ -19,6 +20,7 @@ inline constexpr const char* WeddingDress1 = "WeddingDress1";  // ball gown
 inline constexpr const char* WeddingDress2 = "WeddingDress2";  // mermaid
 inline constexpr const char* WeddingDress3 = "WeddingDress3";  // A-line with a train
 inline constexpr const char* WeddingDress4 = "WeddingDress4";  // short
+inline constexpr const char* WeddingDress5 = "WeddingDress5";  // tea length
 inline constexpr const char* TornDress = "TornDress";
 inline constexpr const char* Veil = "Veil";
 inline constexpr const char* Bouquet = "Bouquet";  // on "Hand.R"
@@ -37,5 +39,10 @@ inline constexpr const char* NameFlag = "NameFlag";
 // dress, underwear, Hair1 and the name flag; every other part is hidden.
 // `skinTone` names one of Palette::SkinTones().
 ModelData BuildBride(const std::string& skinTone = "Light");
+
+// The shop's hair styles beyond the four on her model ("Braid", "TwinBuns",
+// "SidePonytail", "CurlyBob"), made for her head the same way: a part on
+// "Head" with slots hair and accent. None for another name.
+std::optional<ModelPart> BuildBrideHairStyle(const std::string& style);
 
 }  // namespace engine

@@ -71,6 +71,19 @@ MeshData Sash(const PersonFrame& f, float y, float radius) {
 
 constexpr std::initializer_list<const char*> kRigidSkirt = {"Hips", "Spine", "Chest"};
 
+// A bow at the back of the waist, `size` times the small one.
+MeshData BackBow(const PersonFrame& f, float size) {
+    const float k = f.shape.height / 1.7f, u = k * size;
+    MeshData bow;
+    for (float side : {-1.0f, 1.0f})
+        bow.Append(MakeEllipsoid(Vector3{0.06f, 0.035f, 0.02f} * u, 8, 4),
+                   {side * 0.05f * u, 1.0f * k, -0.12f * k - 0.005f * (size - 1) * k},
+                   Quaternion::Euler(0, 0, side * 20.0f));
+    bow.Append(MakeSphere(0.022f * u, 6, 4), {0, 1.0f * k, -0.125f * k - 0.005f * (size - 1) * k});
+    SkinToSegments(bow, HumanSegments(f.rig, {"Hips", "Spine"}));
+    return bow;
+}
+
 }  // namespace
 
 MeshData MakeUnderwear(const PersonFrame& f) {
@@ -168,15 +181,28 @@ MeshData MakeShortDress(const PersonFrame& f) {
         SkinToSegments(puff, HumanSegments(f.rig, {"Chest", ("Shoulder" + s).c_str(), ("UpperArm" + s).c_str()}));
         m.Append(puff, {}, {}, Vector3::one(), 0);
     }
-    // A bow at the back of the waist.
+    m.Append(BackBow(f, 1), {}, {}, Vector3::one(), 1);
+    return m;
+}
+
+MeshData MakeTeaDress(const PersonFrame& f) {
+    // A bell skirt to mid-calf with a scalloped hem, a high sash and a big
+    // bow at the back: the one gown that shows her ankles.
+    std::vector<Vector2> skirt{{0.0f, 0.3f},   {0.42f, 0.3f},  {0.435f, 0.33f}, {0.41f, 0.42f},
+                               {0.36f, 0.58f}, {0.29f, 0.74f}, {0.22f, 0.87f},  {0.175f, 0.95f}};
+    MeshData m = MakeGarment(Fit(f, Join(skirt, Bodice())), f.rig,
+                             {"Hips", "Spine", "Chest", "UpperLeg.L", "UpperLeg.R"}, Color::white(), 24, 0.08f);
+    RoundSkirt(m, f, 0.9f);
     const float k = f.shape.height / 1.7f;
-    MeshData bow;
-    for (float side : {-1.0f, 1.0f})
-        bow.Append(MakeEllipsoid(Vector3{0.06f, 0.035f, 0.02f} * k, 8, 4), {side * 0.05f * k, 1.0f * k, -0.12f * k},
-                   Quaternion::Euler(0, 0, side * 20.0f));
-    bow.Append(MakeSphere(0.022f * k, 6, 4), {0, 1.0f * k, -0.125f * k});
-    SkinToSegments(bow, HumanSegments(f.rig, {"Hips", "Spine"}));
-    m.Append(bow, {}, {}, Vector3::one(), 1);
+    // Scallops: the hem dips between twelve points round the skirt.
+    Deform(m, [&](Vector3 p) {
+        float low = std::clamp((0.4f * k - p.y) / (0.1f * k), 0.0f, 1.0f);
+        float a = std::atan2(p.z, p.x);
+        p.y -= 0.025f * k * low * std::fabs(std::sin(a * 6));
+        return p;
+    });
+    m.Append(Sash(f, 1.06f, 0.135f), {}, {}, Vector3::one(), 1);
+    m.Append(BackBow(f, 1.8f), {}, {}, Vector3::one(), 1);
     return m;
 }
 

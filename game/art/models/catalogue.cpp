@@ -31,6 +31,7 @@ const std::vector<ModelEntry>& ModelCatalogue() {
         {"PickupDress", ModelKind::Pickup, BuildPickupDress},
         {"PickupBouquet", ModelKind::Pickup, BuildPickupBouquet},
         {"PickupHeels", ModelKind::Pickup, BuildPickupHeels},
+        {"PickupWings", ModelKind::Pickup, BuildPickupWings},
         {"MudPuddle", ModelKind::Pickup, BuildMudPuddle},
         {"Diamond", ModelKind::Pickup, BuildDiamond},
     };

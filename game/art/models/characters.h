@@ -19,4 +19,8 @@ ModelData BuildBouquetCatcher();
 // Parts: "Body", "Face", "Dress", "Hair", "RollingPin" (on "Hand.R").
 ModelData BuildMotherInLaw();
 
+namespace CatcherParts {
+inline constexpr const char* Bouquet = "Bouquet";  // in her hands once she has caught it
+}  // namespace CatcherParts
+
 }  // namespace engine

@@ -35,17 +35,21 @@ const std::map<std::string, HairModel>& Models() {
                                                              {"Ponytail", engine::BrideParts::Hair3},
                                                              {"Bob", engine::BrideParts::Hair4}};
         std::map<std::string, HairModel> out;
+        auto add = [&out](const std::string& style, const engine::ModelPart& part) {
+            HairModel m;
+            m.data = part.mesh;
+            for (const engine::Color& c : part.slotColors)
+                m.materials.push_back(engine::Material::Create(c, style + ".hair"));
+            m.localPosition = part.localPosition;
+            m.localRotation = part.localRotation;
+            out[style] = std::move(m);
+        };
         for (auto [style, partName] : parts)
             for (const engine::ModelPart& part : bride.parts)
-                if (part.name == partName) {
-                    HairModel m;
-                    m.data = part.mesh;
-                    for (const engine::Color& c : part.slotColors)
-                        m.materials.push_back(engine::Material::Create(c, std::string(style) + ".hair"));
-                    m.localPosition = part.localPosition;
-                    m.localRotation = part.localRotation;
-                    out[style] = std::move(m);
-                }
+                if (part.name == partName) add(style, part);
+        // The shop's own styles, made for her head like the four above.
+        for (const char* style : {"Braid", "TwinBuns", "SidePonytail", "CurlyBob"})
+            if (std::optional<engine::ModelPart> part = engine::BuildBrideHairStyle(style)) add(style, *part);
         return out;
     }();
     return models;
@@ -54,7 +58,8 @@ const std::map<std::string, HairModel>& Models() {
 }  // namespace
 
 const std::vector<std::string>& HairStyles() {
-    static const std::vector<std::string> styles{"LongStraight", "Bun", "Ponytail", "Bob"};
+    static const std::vector<std::string> styles{"LongStraight", "Bun",      "Ponytail",     "Bob",
+                                                 "Braid",        "TwinBuns", "SidePonytail", "CurlyBob"};
     return styles;
 }
 

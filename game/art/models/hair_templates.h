@@ -11,7 +11,8 @@
 
 namespace game {
 
-// "LongStraight", "Bun", "Ponytail", "Bob".
+// "LongStraight", "Bun", "Ponytail", "Bob" (the bride model's own) and the
+// shop's "Braid", "TwinBuns", "SidePonytail", "CurlyBob".
 const std::vector<std::string>& HairStyles();
 // The template of that style; an empty one when there is no such style.
 engine::Prefab HairTemplate(const std::string& style);

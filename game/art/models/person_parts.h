@@ -47,11 +47,12 @@ MeshData MakeBallGown(const PersonFrame& f);      // slots: fabric, sash
 MeshData MakeMermaidDress(const PersonFrame& f);  // slots: fabric, lace
 MeshData MakeTrainDress(const PersonFrame& f);    // slots: fabric, sash
 MeshData MakeShortDress(const PersonFrame& f);    // slots: fabric, bow
+MeshData MakeTeaDress(const PersonFrame& f);      // slots: fabric, sash and bow
 MeshData MakeTornDress(const PersonFrame& f);     // slot: fabric
 MeshData MakeHeels(const PersonFrame& f);         // slots: shoe, bow
 
 // Hair styles in model space, for a part on "Head". Slots: hair, accent.
-enum class HairStyle { LongStraight, Bun, Ponytail, Bob, ShortMale, GreyBun };
+enum class HairStyle { LongStraight, Bun, Ponytail, Bob, ShortMale, GreyBun, Braid, TwinBuns, SidePonytail, CurlyBob };
 MeshData MakeHair(const PersonFrame& f, HairStyle style);
 
 // Accessories in model space. Slots listed after each.

@@ -70,6 +70,33 @@ ModelData BuildPickupHeels() {
     return Single("PickupHeels", std::move(m));
 }
 
+ModelData BuildPickupWings() {
+    // A pair of spread angel wings under a golden halo, as she will wear them:
+    // a fan of long feathers over a row of short ones, the right wing the left one mirrored.
+    MeshData wing;
+    const Vector3 root{-0.06f, 0, 0};
+    for (int i = 0; i < 6; ++i) {
+        float a = (30.0f + i * 20.0f) * Mathf::Deg2Rad;  // from up-and-out to down-and-out
+        Vector3 d = Vector3{-std::sin(a), std::cos(a), -0.15f}.normalized();
+        float length = 0.46f - i * 0.05f;
+        wing.Append(MakeEllipsoid(Vector3{0.05f, length * 0.5f, 0.014f}, 8, 5, Color::white()),
+                    root + d * (length * 0.5f + 0.02f), Quaternion::FromToRotation(Vector3::up(), d));
+    }
+    for (int i = 0; i < 4; ++i) {
+        float a = (40.0f + i * 24.0f) * Mathf::Deg2Rad;
+        Vector3 d = Vector3{-std::sin(a), std::cos(a), -0.1f}.normalized();
+        float length = 0.2f;
+        wing.Append(MakeEllipsoid(Vector3{0.055f, length * 0.5f, 0.02f}, 8, 5, Palette::Pearl),
+                    root + d * (length * 0.5f) + Vector3{0, 0, 0.015f}, Quaternion::FromToRotation(Vector3::up(), d));
+    }
+    MeshData m;
+    m.Append(wing, {0, -0.05f, 0});
+    m.Append(wing, {0, -0.05f, 0}, Quaternion::identity(), {-1, 1, 1});
+    m.Append(MakeSphere(0.06f, 10, 8, Palette::Pink), {0, -0.05f, 0.01f});
+    m.Append(MakeTorus(0.13f, 0.022f, 20, 6, Palette::Gold), {0, 0.42f, 0}, Quaternion::Euler(-20, 0, 0));
+    return Single("PickupWings", std::move(m));
+}
+
 ModelData BuildMudPuddle() {
     // A lumpy splat with a few bubbles.
     std::vector<Vector2> outline;

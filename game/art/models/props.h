@@ -24,6 +24,10 @@ ModelData BuildKissAltar();                  // "KissAltar": parts "Altar", "Flo
 ModelData BuildFlowerBed();                  // "FlowerBed"
 ModelData BuildGiftBox();                    // "Box"
 ModelData BuildPalm();                       // "Palm"
+// A distance marker of the bouquet lane: a post with a round sign that
+// shows `score` (1 to 10) in big digits, facing −z; its colour goes from
+// red (1) through orange to green (10). Part "LaneMarker".
+ModelData BuildLaneMarker(int score);
 
 // Obstacles, saturated so they read as danger.
 // "ObstacleStack": parts "Box1".."Box6" (`StackParts::Box(n)`), each centred on its own origin.
@@ -46,6 +50,7 @@ ModelData BuildPickupVeil();     // "PickupVeil"
 ModelData BuildPickupDress();    // "PickupDress"
 ModelData BuildPickupBouquet();  // "PickupBouquet"
 ModelData BuildPickupHeels();    // "PickupHeels"
+ModelData BuildPickupWings();    // "PickupWings", the flight pick-up: spread wings under a halo
 ModelData BuildMudPuddle();      // "MudPuddle", lying on y = 0
 ModelData BuildDiamond();        // "Diamond", a cyan gem
 

@@ -1,4 +1,5 @@
 // The finish arch, the kiss-point altar and the decorations around the track.
+#include <algorithm>
 #include <cmath>
 
 #include "game/art/models/palette.h"
@@ -150,6 +151,54 @@ ModelData BuildPalm() {
         m.Append(MakeSphere(0.09f, 8, 6, Palette::Wood), at + turn * Vector3{0.1f, -0.12f, 0});
     }
     return Single("Palm", "Palm", std::move(m));
+}
+
+namespace {
+
+// Seven segments, a to g, as lit for each digit.
+constexpr unsigned char kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+
+// One digit `h` tall, centred on `at`, in the xy plane, read from −z (looking along +z).
+void AppendDigit(MeshData& m, int digit, Vector3 at, float h, Color color) {
+    const float w = h * 0.55f, t = h * 0.16f, half = h / 2;
+    struct Bar {
+        float x, y;
+        bool across;
+    };
+    // Read from the lane's start, looking along +z, the viewer's right is +x: segments b and c sit there.
+    const Bar bars[7] = {{0, half, true},      {w / 2, half / 2, false},  {w / 2, -half / 2, false}, {0, -half, true},
+                         {-w / 2, -half / 2, false}, {-w / 2, half / 2, false}, {0, 0, true}};
+    for (int k = 0; k < 7; ++k) {
+        if (!(kSegments[digit] >> k & 1)) continue;
+        Vector3 size = bars[k].across ? Vector3{w, t, t} : Vector3{t, half + t * 0.5f, t};
+        m.Append(MakeRoundedBox(size, t * 0.3f, 1, color), at + Vector3{bars[k].x, bars[k].y, 0});
+    }
+}
+
+}  // namespace
+
+ModelData BuildLaneMarker(int score) {
+    score = std::clamp(score, 1, 10);
+    float u = static_cast<float>(score - 1) / 9;
+    // Red at the short end, orange in the middle, green for the best throws.
+    Color sign = u < 0.5f ? Color::Lerp(Palette::DangerRed, Palette::DangerOrange, u * 2)
+                          : Color::Lerp(Palette::DangerOrange, Palette::Leaf, u * 2 - 1);
+    const float postHeight = 2.2f, radius = 0.75f;
+    MeshData m = MakeCylinder(0.07f, postHeight, 8, Palette::BridalWhite);
+    Vector3 centre{0, postHeight + radius * 0.6f, 0};
+    m.Append(MakeCylinder(radius + 0.08f, 0.1f, 24, Color::white()), centre, Quaternion::Euler(90, 0, 0));
+    m.Append(MakeCylinder(radius, 0.12f, 24, sign), centre + Vector3{0, 0, -0.01f}, Quaternion::Euler(90, 0, 0));
+    const float digitHeight = 0.7f, front = -0.1f;
+    if (score < 10) {
+        AppendDigit(m, score, centre + Vector3{0, 0, front}, digitHeight, Color::white());
+    } else {
+        // Read from the lane's start, the first digit is toward +x.
+        // A one is drawn at its digit's right edge: set it further left so the pair stays apart.
+        AppendDigit(m, 1, centre + Vector3{-0.34f, 0, front}, digitHeight * 0.85f, Color::white());
+        AppendDigit(m, 0, centre + Vector3{0.16f, 0, front}, digitHeight * 0.85f, Color::white());
+    }
+    m.Append(MakeCylinder(0.3f, 0.06f, 16, Palette::Pink), {0, 0.03f, 0});
+    return Single("LaneMarker", "LaneMarker", std::move(m));
 }
 
 }  // namespace engine

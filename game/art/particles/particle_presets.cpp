@@ -101,6 +101,24 @@ void ApplyParticlePreset(engine::ParticleSystem& s, ParticlePreset p) {
             s.palette = {engine::Color::Bytes(255, 255, 255), engine::Color::Bytes(140, 240, 255),
                          engine::Color::Bytes(255, 200, 235)};
             break;
+        case ParticlePreset::MudTrail:
+            // Brown blobs flung low behind her while she is dirty: emission
+            // stops with the splash's 2.25 s, the blobs lie a while and fade.
+            s.duration = 2.25f;
+            s.burstCount = 6;
+            s.rate = 22;
+            s.lifetimeMin = 1.4f, s.lifetimeMax = 2.2f;
+            s.speedMin = 0.4f, s.speedMax = 1.2f;
+            s.upwardBias = 0.25f;
+            s.emitRadius = 0.25f;
+            s.gravity = 3;
+            s.drag = 2.5f;
+            s.startSize = 0.26f, s.endSize = 0.42f;
+            s.fadeOut = 0.5f;
+            s.shape = engine::ParticleShape::SoftDot;
+            s.palette = {engine::Color::Bytes(120, 80, 45, 235), engine::Color::Bytes(96, 64, 36, 225),
+                         engine::Color::Bytes(140, 98, 58, 215)};
+            break;
     }
 }
 

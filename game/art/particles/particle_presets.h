@@ -10,7 +10,7 @@ class GameObject;
 
 namespace game {
 
-enum class ParticlePreset { SmokePuff, Splash, Sparkles, FlowerBurst, Confetti, PickupBurst };
+enum class ParticlePreset { SmokePuff, Splash, Sparkles, FlowerBurst, Confetti, PickupBurst, MudTrail };
 
 // Sets the preset's look and motion on an effect.
 void ApplyParticlePreset(engine::ParticleSystem& system, ParticlePreset preset);

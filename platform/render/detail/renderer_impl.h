@@ -53,6 +53,38 @@ struct ParticleVertex {
     float shape[2];
 };
 
+// A framebuffer with a colour and a depth renderbuffer (RGBA8, 24-bit),
+// resized when asked for another size.
+struct RenderTarget {
+    GLuint fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+
+    GLuint Sized(int w, int h) {
+        if (fbo && width == w && height == h) return fbo;
+        if (!fbo) {
+            glGenFramebuffers(1, &fbo);
+            glGenRenderbuffers(1, &color);
+            glGenRenderbuffers(1, &depth);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        width = w;
+        height = h;
+        return fbo;
+    }
+    void Release() {
+        if (fbo) glDeleteFramebuffers(1, &fbo);
+        GLuint buffers[] = {color, depth};
+        glDeleteRenderbuffers(2, buffers);
+        *this = RenderTarget{};
+    }
+};
+
 }  // namespace renderer_detail
 
 struct Renderer::Impl {
@@ -95,11 +127,9 @@ struct Renderer::Impl {
     GLuint emptyVao = 0, instanceBuffer = 0;
     GLuint shadowFbo = 0, shadowTexture = 0;
     // Where the world is drawn under a render scale below 1.
-    GLuint worldFbo = 0, worldColor = 0, worldDepth = 0;
-    int worldWidth = 0, worldHeight = 0;
+    renderer_detail::RenderTarget worldTarget;
     // Where pictures away from the screen are drawn (RenderToImage).
-    GLuint pictureFbo = 0, pictureColor = 0, pictureDepth = 0;
-    int pictureWidth = 0, pictureHeight = 0;
+    renderer_detail::RenderTarget pictureTarget;
     // Clears keep their colour's alpha (a picture with a see-through
     // background); the window's are opaque.
     bool clearKeepsAlpha = false;
@@ -224,12 +254,8 @@ struct Renderer::Impl {
         glDeleteBuffers(3, bufs);
         if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
         if (shadowTexture) glDeleteTextures(1, &shadowTexture);
-        if (worldFbo) glDeleteFramebuffers(1, &worldFbo);
-        GLuint worldBuffers[] = {worldColor, worldDepth};
-        glDeleteRenderbuffers(2, worldBuffers);
-        if (pictureFbo) glDeleteFramebuffers(1, &pictureFbo);
-        GLuint pictureBuffers[] = {pictureColor, pictureDepth};
-        glDeleteRenderbuffers(2, pictureBuffers);
+        worldTarget.Release();
+        pictureTarget.Release();
         if (whiteTexture) glDeleteTextures(1, &whiteTexture);
     }
 
@@ -245,10 +271,6 @@ struct Renderer::Impl {
     }
 
     void EnsureShadowMap(int size);
-    // The framebuffer the world is drawn into at a render scale, sized.
-    GLuint WorldTarget(int width, int height);
-    // The framebuffer pictures away from the screen are drawn into, sized.
-    GLuint PictureTarget(int width, int height);
 };
 
 }  // namespace engine

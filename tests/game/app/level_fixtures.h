@@ -47,11 +47,16 @@ inline std::string LevelText(const LevelMembers& changes = {}) {
     return text + "}";
 }
 
-// The lane and every one of its parts except `without`.
+// The lane and every one of its parts except `without`, past the track's
+// end, its throw camera behind the throw point.
 inline void AddBouquetLane(engine::World& world, const std::string& without = "") {
     engine::GameObject* lane = world.CreateObject(bouquet_lane_names::kLane);
+    lane->transform()->localPosition = {0, 0, 40};
     for (const char* name : bouquet_lane_names::kChildren)
-        if (name != without) world.CreateObject(name, lane->transform());
+        if (name != without) {
+            engine::GameObject* part = world.CreateObject(name, lane->transform());
+            if (std::string(name) == bouquet_lane_names::kThrowCamera) part->transform()->localPosition = {0, 3.2f, -6};
+        }
 }
 
 }  // namespace game::testing

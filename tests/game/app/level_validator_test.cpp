@@ -118,6 +118,34 @@ const BrokenLevel kBroken[] = {
      "",
      {"diamond run 'Run1' point 0: a diamond (1.0, 0.0, 4.0) can lie within 2.0 m of Start1, a bride there collects "
       "it before the start tap"}},
+    // The end cameras ride behind her as the follow anchor does (5 m back,
+    // here 5 up): at a kiss point 4.9 m past the finish, in the arch's top.
+    {"win_camera_in_the_finish_arch",
+     {{"kissPoint", "[0,0.28,28.9]"},
+      {"camera",
+       R"({"intro":{"position":[0,5,-6],"lookAt":[0,0,5]},"follow":{"position":[0,5,-5],"lookAt":[0,1,4]}})"}},
+     {},
+     "",
+     {"end camera: the win camera behind her at the kiss point (0.0, 5.3, 23.9) is inside Arch"}},
+    // She cries facing the kiss in line with it, 5 m and then 4 m past the
+    // arch: the camera is in its flowers, then just before them.
+    {"loss_camera_in_the_finish_arch",
+     {{"kissPoint", "[-1.8,0.28,31]"}, {"crySpots", R"([[-1.8,0,29],[1.5,0,25],[-1.5,0,26],[1.5,0,26]])"}},
+     {},
+     "",
+     {"end camera: the loss camera behind her at her cry spot CrySpot1 (-1.8, 4.0, 24.0) is inside Arch"}},
+    {"loss_camera_before_the_finish_arch",
+     {{"kissPoint", "[-1.8,0.28,31]"}, {"crySpots", R"([[-1.8,0,28],[1.5,0,25],[-1.5,0,26],[1.5,0,26]])"}},
+     {},
+     "",
+     {"end camera: the loss camera behind her at her cry spot CrySpot1 (-1.8, 4.0, 23.0) has Arch within 1.5 m in "
+      "its view"}},
+    // A palm on the line from the loss camera to her.
+    {"palm_between_the_loss_camera_and_her",
+     {{"props", R"([{"model":"Palm","position":[-3,0,23]}])"}},
+     {},
+     "",
+     {"end camera: the loss camera behind her at her cry spot CrySpot1 (-4.5, 4.0, 21.0) cannot see her past Palm"}},
     {"no_bouquet_lane", {}, {}, "-", {"bouquet lane: missing, the scene has no BouquetLane"}},
     {"bouquet_lane_without_the_father", {}, {}, "Father", {"bouquet lane: BouquetLane lacks Father"}},
 };

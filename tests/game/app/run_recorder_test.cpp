@@ -2,6 +2,7 @@
 // repeat) and the timeline of the watched panels.
 #include "game/app/run_recorder.h"
 
+#include "game/finale/throw_events.h"
 #include "game/pickups/outfit_events.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -48,10 +49,12 @@ TEST_F(GameTest, TheTimelineNotesScenesResultsAndWatchedPanels) {
     panel->SetActive(true);
     OutfitEvents().Invoke({"picked", "veil"});
     OutfitEvents().Invoke({"fever start", ""});
+    ThrowEvents().Invoke({"tap", 7});
     LevelResult result{3, 1, true, 0.5};
     result.veils = 2;
     result.heels = 1;
     result.feverRan = true;
+    result.throwScore = 7;
     LevelResults().Invoke(result);
     Frames(1);
     recorder.AfterFrame();
@@ -63,13 +66,14 @@ TEST_F(GameTest, TheTimelineNotesScenesResultsAndWatchedPanels) {
     engine::JsonValue report = recorder.Report();
     for (const engine::JsonValue& e : report.Find("timeline")->items())
         seen.push_back(e.Find("what")->stringValue() + " " + e.Find("name")->stringValue());
-    EXPECT_EQ(seen, (std::vector<std::string>{"scene Level1", "outfit picked veil", "outfit fever start",
+    EXPECT_EQ(seen, (std::vector<std::string>{"scene Level1", "outfit picked veil", "outfit fever start", "bouquet tap",
                                               "result complete", "show LevelCompleted", "hide LevelCompleted"}));
     EXPECT_EQ(recorder.resultCount(), 1u);
     EXPECT_EQ(report.Find("results")->Dump(),
               R"([{"levelIndex":3,"scene":1,"outcome":"complete","rank":null,"reward":null,"boost":null,)"
-              R"("collected":{"veil":2,"dress":0,"bouquet":0,"heels":1},"fever":true,"at":0.5,)"
-              R"("playerName":"","rivalNames":[]}])");
+              R"("collected":{"veil":2,"dress":0,"bouquet":0,"heels":1},"fever":true,"throwScore":7,"at":0.5,)"
+              R"("playerName":"","rivalNames":[],"videos":{"offered":[],"shown":[],"granted":[]},)"
+              R"("unlock":null,"offer":null}])");
     EXPECT_EQ(report.Find("frames")->intValue(), 3);
 }
 

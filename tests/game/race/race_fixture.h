@@ -11,6 +11,7 @@
 #include "game/flow/main_controller.h"
 #include "game/runners/character_controller_ai.h"
 #include "game/runners/controller_ai.h"
+#include "game/runners/finish_action.h"
 #include "game/runners/level_end_kiss.h"
 #include "game/runners/navmesh_point.h"
 #include "game/runners/point.h"
@@ -148,7 +149,11 @@ struct RaceTest : RunnerTest {
         kiss->cryPoint = cryPoint;
         return kiss;
     }
-    GameObject* FinishLine(float z) { return Box("FinishPoint", {0, 1, z}, {20, 3, 0.5f}, "FinishPoint", true); }
+    GameObject* FinishLine(float z) {
+        GameObject* line = Box("FinishPoint", {0, 1, z}, {20, 3, 0.5f}, "FinishPoint", true);
+        line->AddComponent<FinishAction>();
+        return line;
+    }
 };
 
 }  // namespace game::testing

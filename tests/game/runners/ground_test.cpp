@@ -1,6 +1,7 @@
 #include "game/camera/simple_follow_cam.h"
 #include "game/common/show.h"
 #include "game/flow/standings.h"
+#include "game/runners/finish_action.h"
 #include "platform/ui/text.h"
 #include "tests/game/runners/runner_fixture.h"
 
@@ -111,7 +112,7 @@ TEST_F(RunnerTest, TheFinishLineAppliesTheFinishRules) {
         ControllerPlayer* runner = MakePlayer({0, 0.1f, 0});
         runner->controllerId = c.controllerId;
         StartRace(runner);
-        Box("FinishPoint", {0, 1, 2}, {6, 3, 0.5f}, "FinishPoint", true);
+        Box("FinishPoint", {0, 1, 2}, {6, 3, 0.5f}, "FinishPoint", true)->AddComponent<FinishAction>();
         Seconds(1);
         EXPECT_FALSE(runner->activate);
         EXPECT_FALSE(runner->groundDetection->gameObject()->activeSelf());
@@ -125,6 +126,23 @@ TEST_F(RunnerTest, TheFinishLineAppliesTheFinishRules) {
     }
 }
 
+// Only the line's mark makes a "FinishPoint" trigger the finish: a trigger
+// that merely carries the tag lets her run on.
+TEST_F(RunnerTest, AFinishTagWithoutTheFinishMarkIsNotTheFinish) {
+    world.BeginBuild();
+    MakeLevelController();
+    MakeUIController();
+    world.EndBuild();
+    Floor();
+    ControllerPlayer* runner = MakePlayer({0, 0.1f, 0});
+    StartRace(runner);
+    Box("FinishPoint", {0, 1, 2}, {6, 3, 0.5f}, "FinishPoint", true);
+    Seconds(1);
+    EXPECT_TRUE(runner->activate);
+    EXPECT_TRUE(runner->groundDetection->gameObject()->activeSelf());
+    EXPECT_FALSE(runner->animator->GetBool("isWalking"));
+}
+
 TEST_F(RunnerTest, ThePlayersWinCompletesTheLevelFourAndAHalfSecondsLater) {
     world.BeginBuild();
     LevelController* lc = MakeLevelController();
@@ -134,7 +152,7 @@ TEST_F(RunnerTest, ThePlayersWinCompletesTheLevelFourAndAHalfSecondsLater) {
     Floor();
     ControllerPlayer* p = MakePlayer({0, 0.1f, 0});
     StartRace(p);
-    Box("FinishPoint", {0, 1, 2}, {6, 3, 0.5f}, "FinishPoint", true);
+    Box("FinishPoint", {0, 1, 2}, {6, 3, 0.5f}, "FinishPoint", true)->AddComponent<FinishAction>();
     for (int i = 0; i < 60 && p->activate; ++i) Frames(1);
     ASSERT_FALSE(p->activate);
     Seconds(4.4);

@@ -12,6 +12,7 @@
 #include "game/flow/standings.h"
 #include "game/flow/touch_down.h"
 #include "game/scenes/level_scene.h"
+#include "platform/storage/stored_settings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/game/level_fixture.h"
@@ -40,6 +41,8 @@ struct HudLayoutTest : GameTest {
     LevelScene scene;
 
     void Enter() {
+        // A player who has met the shop: its button is offered at the start.
+        engine::StoredSettings::Shared().SetInt("ShopTut", 0);
         LevelFile file = TestLevel();
         world.scenes().Register(1, "Level", [this, file] { scene = BuildLevelScene(file); });
         world.scenes().LoadScene(1);
@@ -135,23 +138,48 @@ TEST_F(HudLayoutTest, TheCompletePanelStandsBelowTheLevelBarAndTheStandings) {
                 {"LevelCompleted/CompleteTitle", "RewardingSystem/BoostText", "LevelCompleted/NormalReward",
                  "LevelCompleted/Claimx3Button/XReward", "LevelCompleted/NextButton"});
     ExpectApart("complete panel", {"LevelCompleted/Claimx3Button", "LevelCompleted/NormalReward"});
+    // The unlock's picture sits on the panel's corner, clear of the top of the screen.
+    ExpectApart("complete", With(kCorners, {"LevelBar", "Standings", "LevelCompleted/UnlockProgress"}));
     // Every slot of the level bar, and the reached ones over them.
     std::vector<std::string> slots;
     for (int s = 1; s <= 5; ++s) slots.push_back("LevelBar/LevelSlotRing" + std::to_string(s));
     ExpectApart("level bar", slots);
 }
 
-TEST_F(HudLayoutTest, TheFailPanelStandsBelowTheLevelBarAndTheStandingsWithoutDeadOfferRows) {
+TEST_F(HudLayoutTest, TheOfferStandsOverTheCompletePanelClearOfItsButtons) {
     Enter();
     StartRace();
+    scene.screen.levelController->CompleteLevelSetup();
+    Seconds(1.5);
+    scene.screen.canvas->transform()->Find("LimitedOfferPanel")->gameObject()->SetActive(true);
+    ExpectApart("offer", With(kCorners, {"LevelBar", "LimitedOfferPanel/OfferCard", "LevelCompleted/Claimx3Button",
+                                         "LevelCompleted/NextButton"}));
+    ExpectApart("offer card", {"LimitedOfferPanel/OfferCard/OfferTitle", "LimitedOfferPanel/OfferCard/OfferNameText",
+                               "LimitedOfferPanel/OfferCard/OfferGlow",
+                               "LimitedOfferPanel/OfferCard/OfferDescriptionText",
+                               "LimitedOfferPanel/OfferCard/OfferVideoButton",
+                               "LimitedOfferPanel/OfferCard/OfferCloseButton"});
+}
+
+TEST_F(HudLayoutTest, TheFailPanelStandsBelowTheLevelBarAndTheStandingsWithItsVideoButtons) {
+    Enter();
+    StartRace();
+    engine::Transform* standings = scene.screen.canvas->transform()->Find("Standings");
+    ASSERT_NE(standings, nullptr);
     scene.screen.levelController->FailLevelSetup();
-    Seconds(1);  // the standings have popped in
+    // On screen since the race, the standings stay readable while the result
+    // lands: they do not shrink away and pop back in.
+    for (int step = 0; step < 10; ++step) {
+        Seconds(0.1);
+        EXPECT_GT(standings->localScale.x, 0.95f) << "at " << (step + 1) * 0.1 << " s";
+    }
     ExpectApart("fail", With(kCorners, {"LevelBar", "Standings", "LevelFail"}));
     ExpectApart("fail panel",
-                {"LevelFail/LoseText", "RewardingSystem/BoostText", "LevelFail/FailReward", "LevelFail/RetryButton"});
-    // Not buttons yet: hidden rather than shown as labels that do nothing.
-    EXPECT_FALSE(scene.screen.canvas->transform()->Find("LevelFail/FailMultReward")->gameObject()->activeSelf());
-    EXPECT_FALSE(scene.screen.canvas->transform()->Find("LevelFail/SkipReward")->gameObject()->activeSelf());
+                {"LevelFail/LoseText", "RewardingSystem/BoostText", "LevelFail/FailReward",
+                 "LevelFail/FailClaimx3Button", "LevelFail/RetryButton", "LevelFail/SkipButton"});
+    // Each video's amount rides on its own button, clear of the other buttons.
+    ExpectApart("fail panel", {"LevelFail/FailClaimx3Button/FailXReward", "LevelFail/FailReward"});
+    ExpectApart("fail panel", {"LevelFail/SkipButton/SkipReward", "LevelFail/FailClaimx3Button"});
 }
 
 TEST_F(HudLayoutTest, ModalLayersAreDrawnOverWhatTheyDim) {

@@ -58,6 +58,11 @@ TEST_F(GameTest, ABadFileIsRefusedNamingTheFileAndTheField) {
     };
     auto event = [&](const std::string& body) { return with(R"("events":{"levelStart":[)" + body + "]},"); };
     auto run = [&](const std::string& body) { return with(R"("diamondRuns":[{"name":"R","position":[0,0,2],)" + body + "}],"); };
+    const std::string bride = R"({"position":[0,0,9]})";
+    auto shortcut = [&](const std::string& body) { return with(R"("shortcutOnboarding":{)" + body + "},"); };
+    auto shortcutWith = [&](const std::string& more) {
+        return shortcut(R"("position":[0,1,8],"brides":[)" + bride + "," + bride + "]," + more);
+    };
     std::vector<BadCase> cases = {
         // The document and the kinds of members.
         {"NotJson", "{\"levelName\":", "malformed JSON"},
@@ -194,6 +199,35 @@ TEST_F(GameTest, ABadFileIsRefusedNamingTheFileAndTheField) {
         {"LinkNotHttp", with(R"("links":[{"label":"Privacy","url":"file:///etc/passwd"}],)"),
          "links[0].url: expected an http or https address"},
         {"LinkWithoutLabel", with(R"("links":[{"url":"https://example.com"}],)"), "links[0].label: missing"},
+        // The onboarding: the shortcut demonstration and the first level's hint.
+        {"ShortcutNotAnObject", with(R"("shortcutOnboarding":3,)"), "shortcutOnboarding: expected an object"},
+        {"ShortcutWithoutPosition", shortcut(R"("brides":[)" + bride + "," + bride + "]"),
+         "shortcutOnboarding.position: missing"},
+        {"ShortcutWithoutBrides", shortcut(R"("position":[0,1,8])"), "shortcutOnboarding.brides: missing"},
+        {"ShortcutBridesNotAList", shortcut(R"("position":[0,1,8],"brides":{})"),
+         "shortcutOnboarding.brides: expected a list"},
+        {"ShortcutOneBride", shortcut(R"("position":[0,1,8],"brides":[)" + bride + "]"),
+         "shortcutOnboarding.brides: needs at least two scripted brides"},
+        {"ShortcutFlatTrigger", shortcutWith(R"("size":[5,0,1])"),
+         "shortcutOnboarding.size: each side must be above 0 and at most 10000"},
+        {"ScriptedBrideWithoutPosition", shortcut(R"("position":[0,1,8],"brides":[)" + bride + R"(,{"speed":9}])"),
+         "shortcutOnboarding.brides[1].position: missing"},
+        {"ScriptedBrideTooFast",
+         shortcut(R"("position":[0,1,8],"brides":[{"position":[0,0,9],"speed":1000},)" + bride + "]"),
+         "shortcutOnboarding.brides[0].speed: must be between"},
+        {"ScriptedBrideWithoutWeight",
+         shortcut(R"("position":[0,1,8],"brides":[{"position":[0,0,9],"gravity":0},)" + bride + "]"),
+         "shortcutOnboarding.brides[0].gravity: must be between"},
+        {"ScriptedBrideTurnedWild",
+         shortcut(R"("position":[0,1,8],"brides":[{"position":[0,0,9],"rotationY":720},)" + bride + "]"),
+         "shortcutOnboarding.brides[0].rotationY: must be between -360 and 360"},
+        {"TutorialEmpty", shortcutWith(R"("jumpTutorial":"")"), "shortcutOnboarding.jumpTutorial: must not be empty"},
+        {"TutorialNotText", shortcutWith(R"("jumpTutorial":true)"), "shortcutOnboarding.jumpTutorial: expected a text"},
+        {"TutorialTooLong", shortcutWith("\"jumpTutorial\":\"" + std::string(201, 'a') + "\""),
+         "shortcutOnboarding.jumpTutorial: at most 200 bytes"},
+        {"HintNotAnObject", with(R"("copterOnboarding":[],)"), "copterOnboarding: expected an object"},
+        {"HintWithoutText", with(R"("copterOnboarding":{"position":[0,2,5]},)"), "copterOnboarding.text: missing"},
+        {"HintWithoutPosition", with(R"("copterOnboarding":{"text":"Grab it!"},)"), "copterOnboarding.position: missing"},
     };
     for (const BadCase& c : cases) {
         auto parsed = ParseLevelFile("bad.json", c.text, LevelScreenNames());

@@ -110,7 +110,7 @@ TEST_F(ServicesTest, MusicReplacesMusicAndEffectsMixOnTop) {
     sound->PlaySFX(2);
     EXPECT_EQ(sound->source->oneShotsPlaying(), 2);
     size_t lines = engine::Debug::Lines().size();
-    sound->PlaySFX(9);
+    sound->PlaySFX(99);
     sound->PlayMusic(-1);
     EXPECT_EQ(engine::Debug::Lines().size(), lines + 2) << "a clip the scene did not fill is refused with a line";
 }

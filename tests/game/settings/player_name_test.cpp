@@ -6,7 +6,13 @@
 #include "game/flow/level_controller.h"
 #include "game/flow/standings.h"
 #include "game/persistence/stored_keys.h"
+#include "game/art/models/bride.h"
 #include "game/runners/controller_ai.h"
+#include "game/runners/controller_player.h"
+#include "game/scenes/name_flags.h"
+#include "game/scenes/scene_parts.h"
+#include "platform/anim/animator.h"
+#include "platform/render/scene_renderer.h"
 #include "game/settings/flag_name_generate.h"
 #include "platform/sdk/random_names.h"
 #include "platform/storage/stored_settings.h"
@@ -121,6 +127,38 @@ TEST_F(PlayerNameTest, EveryRivalGetsAFlagAndAName) {
         EXPECT_FALSE(ai->controllerName.empty());
     }
     engine::RandomNames::SetNames({});
+}
+
+// The picture is on the cloth of her model's flag, turning and waving with it,
+// not a widget beside it; a hidden flag leaves the cloth plain.
+TEST_F(PlayerNameTest, TheFlagPictureIsPaintedOnTheCloth) {
+    Enter("Player");
+    auto clothOf = [](engine::Animator* model) -> engine::Material* {
+        engine::GameObject* pole = scene_parts::FindPart(model->gameObject(), engine::BrideParts::NameFlag);
+        auto* r = pole ? pole->GetComponent<engine::MeshRenderer>() : nullptr;
+        return r && r->materials().size() > 1 ? r->materials()[1].get() : nullptr;
+    };
+    auto painted = [](engine::Material* cloth, const engine::SpritePtr& s) {
+        return cloth && s && cloth->texture.get() == s->ImageAt(FlagCloth::kPixelsPerUnit);
+    };
+    engine::Material* playerCloth = clothOf(scene.runners.player->animator);
+    ASSERT_NE(playerCloth, nullptr);
+    EXPECT_TRUE(painted(playerCloth, engine::UIArt::FlagDesigns()[5]));  // her heart, from the start
+    for (ControllerAI* ai : scene.rivals.rivals) {
+        engine::Material* cloth = clothOf(ai->animator);
+        ASSERT_NE(cloth, nullptr);
+        EXPECT_NE(cloth, playerCloth);
+        EXPECT_EQ(cloth->texture, nullptr);  // nothing before the start
+        EXPECT_FALSE(ai->flagName->flagImage->enabled());  // the cloth draws it, the widget does not
+    }
+    lc()->ActivateAllController();
+    Frames(1);
+    for (ControllerAI* ai : scene.rivals.rivals) EXPECT_TRUE(painted(clothOf(ai->animator), ai->flagName->flagImage->sprite));
+    ControllerAI* first = scene.rivals.rivals.front();
+    first->flagName->Close();
+    Frames(1);
+    EXPECT_EQ(clothOf(first->animator)->texture, nullptr);
+    EXPECT_TRUE(painted(playerCloth, engine::UIArt::FlagDesigns()[5]));
 }
 
 TEST(ShownName, DrawsOnlyWhatIsSafeToDraw) {

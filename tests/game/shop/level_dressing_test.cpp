@@ -17,23 +17,15 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
 #include "tests/game/level_fixture.h"
+#include "tests/game/shop/shipped_shop_content.h"
 
 using namespace game;
 using namespace game::testing;
 
 namespace {
 
-std::string SourceDir() {
-    const char* env = std::getenv("ALTAR_SOURCE_DIR");
-    return env ? env : ".";
-}
-
 struct LevelDressingTest : GameTest {
-    LevelDressingTest() {
-        auto content = ReadShopContent(SourceDir() + "/content", HairTemplate);
-        EXPECT_TRUE(content) << content.error();
-        if (content) SetShopContent(std::move(content.value()));
-    }
+    LevelDressingTest() { UseShippedShopContent(); }
     void Build() {
         LevelFile file;
         scene = BuildSceneFrom(world, "test.json", LevelJson(), file);

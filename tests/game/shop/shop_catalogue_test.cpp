@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "shopItems[0] \"type\" must be 0, 1 or 2"},
         RefusalCase{"BadColour", R"({"shopItems":[{"itemName":"A","skin":"pink","face":"#FFFFFF"}]})",
                     "shopItems[0] \"skin\" must be a colour \"#RRGGBB\""},
-        RefusalCase{"DressPastTheBride", R"({"shopItems":[{"itemName":"B","type":1,"dressID":4,"dress":"#FFFFFF"}]})",
-                    "shopItems[0] \"dressID\" must name one of the bride's 4 dresses"},
+        RefusalCase{"DressPastTheBride", R"({"shopItems":[{"itemName":"B","type":1,"dressID":5,"dress":"#FFFFFF"}]})",
+                    "shopItems[0] \"dressID\" must name one of the bride's 5 dresses"},
         RefusalCase{"UnknownHair", R"({"shopItems":[{"itemName":"C","type":2,"style":"Mohawk","hair":"#000000"}]})",
                     "shopItems[0] \"style\" must be one of the bride's hair styles"},
         RefusalCase{

@@ -20,16 +20,12 @@
 #include "platform/render/spawn_model.h"
 #include "platform/ui/sprite.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/shop/shipped_shop_content.h"
 
 using namespace game;
 using namespace game::testing;
 
 namespace {
-
-std::string SourceDir() {
-    const char* env = std::getenv("ALTAR_SOURCE_DIR");
-    return env ? env : ".";
-}
 
 std::shared_ptr<engine::Image> Picture(int side) {
     auto img = std::make_shared<engine::Image>();
@@ -110,11 +106,7 @@ TEST_F(IconCacheTest, OnlyThePainterOwnerClearsIt) {
 
 // The studio on the shipped catalogue, drawn through a real renderer.
 struct StudioTest : GameTest {
-    StudioTest() {
-        auto content = ReadShopContent(SourceDir() + "/content", HairTemplate);
-        EXPECT_TRUE(content) << content.error();
-        if (content) SetShopContent(std::move(content.value()));
-    }
+    StudioTest() { UseShippedShopContent(); }
     void SetUp() override {
         ASSERT_TRUE(context.Open({64, 64})) << "no EGL surfaceless context";
         ASSERT_TRUE(renderer.Init());

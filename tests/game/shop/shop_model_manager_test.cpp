@@ -18,6 +18,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/shop/shipped_shop_content.h"
 #include "tests/platform/core/log_has.h"
 
 using namespace game;
@@ -26,17 +27,8 @@ namespace parts = engine::BrideParts;
 
 namespace {
 
-std::string SourceDir() {
-    const char* env = std::getenv("ALTAR_SOURCE_DIR");
-    return env ? env : ".";
-}
-
 struct DressingTest : GameTest {
-    DressingTest() {
-        auto content = ReadShopContent(SourceDir() + "/content", HairTemplate);
-        EXPECT_TRUE(content) << content.error();
-        if (content) SetShopContent(std::move(content.value()));
-    }
+    DressingTest() { UseShippedShopContent(); }
 
     // The services and one bride, built as a level scene builds them.
     void Build() {
@@ -81,7 +73,8 @@ struct DressingTest : GameTest {
     engine::Color tornColor;
 };
 
-const char* const kDresses[] = {parts::WeddingDress1, parts::WeddingDress2, parts::WeddingDress3, parts::WeddingDress4};
+const char* const kDresses[] = {parts::WeddingDress1, parts::WeddingDress2, parts::WeddingDress3, parts::WeddingDress4,
+                                parts::WeddingDress5};
 
 TEST_F(DressingTest, EnablingTheBrideShowsHairAndSkinAtOnceAndNoWeddingDress) {
     Build();
@@ -120,7 +113,7 @@ TEST_F(DressingTest, AnotherDressHidesTheOneShownBefore) {
 
 TEST_F(DressingTest, SettingTheSameHairTwiceLeavesOneFreshCopy) {
     Build();
-    ShopItem* bob = shop->FindByName("Raven Bob");
+    ShopItem* bob = shop->FindByName("Auburn Bob");
     manager->SetHair(bob->hairTemplate, bob->hairMaterial);
     engine::GameObject* first = manager->currentHairObject;
     manager->SetHair(bob->hairTemplate, bob->hairMaterial);
@@ -154,7 +147,7 @@ TEST_F(DressingTest, ADressIdPastTheBridesDressesIsIgnoredWithALogLine) {
     manager->SetDress(9, shop->currentWeddingDress->dressMaterial, engine::Color::white());
     EXPECT_TRUE(Part(parts::WeddingDress4)->activeSelf());
     EXPECT_EQ(manager->currentDressID, 3);
-    EXPECT_TRUE(engine::testing::LogHas("ShopModelManager: no dress model 9 of 4"));
+    EXPECT_TRUE(engine::testing::LogHas("ShopModelManager: no dress model 9 of 5"));
 }
 
 TEST_F(DressingTest, TheSaveFilesAreLoadedOnceWhenTheFirstBrideIsMade) {

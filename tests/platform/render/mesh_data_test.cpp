@@ -115,6 +115,29 @@ TEST(MeshData, CoarseCopyKeepsShapeSlotsAndBones) {
     }
 }
 
+// Both sides of a thin two-sided sheet fall in the same cells. Each side
+// must keep its own normal in the copy: merged, they cancel and the sheet
+// draws black once it is far enough away to use the copy.
+TEST(MeshData, CoarseCopyKeepsTheTwoSidesOfAThinSheetApart) {
+    for (float cell : {0.04f, 0.09f}) {
+        SCOPED_TRACE(cell);
+        MeshData sheet = DoubleSided(Primitives::Plane(1, 1, 24), 0.008f);
+        MeshData coarse = CoarseCopy(sheet, cell);
+        ASSERT_EQ(coarse.normals.size(), coarse.positions.size());
+        for (const Vector3& n : coarse.normals) ASSERT_NEAR(n.magnitude(), 1, 1e-4f);
+        int up = 0, down = 0;
+        for (const auto& s : coarse.submeshes)
+            for (size_t t = 0; t + 2 < s.size(); t += 3) {
+                Vector3 a = coarse.positions[s[t]], b = coarse.positions[s[t + 1]], c = coarse.positions[s[t + 2]];
+                Vector3 face = Vector3::Cross(b - a, c - a);
+                for (int k = 0; k < 3; ++k) EXPECT_GT(Vector3::Dot(face, coarse.normals[s[t + k]]), 0);
+                (face.y > 0 ? up : down)++;
+            }
+        EXPECT_GT(up, 20);
+        EXPECT_EQ(up, down);
+    }
+}
+
 TEST(MeshData, SkeletonFindsBonesByName) {
     SkeletonData s;
     s.bones.resize(3);

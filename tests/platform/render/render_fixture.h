@@ -23,9 +23,13 @@ class RenderFixture : public ::testing::Test {
 protected:
     static constexpr int kWidth = 120, kHeight = 200;
 
+    RenderFixture() = default;
+    // A fixture that draws at another size.
+    RenderFixture(int width, int height) : width_(width), height_(height) {}
+
     void SetUp() override {
         Time::Reset();
-        ASSERT_TRUE(context.Open({kWidth, kHeight})) << "no EGL surfaceless context";
+        ASSERT_TRUE(context.Open({width_, height_})) << "no EGL surfaceless context";
         ASSERT_TRUE(renderer.Init());
         world.AddModule(&renderer);
         renderer.settings.fog = false;
@@ -66,6 +70,9 @@ protected:
     OffscreenContext context;
     World world;
     Renderer renderer;
+
+private:
+    int width_ = kWidth, height_ = kHeight;
 };
 
 // Which channel dominates, for colour checks that survive lighting.

@@ -17,9 +17,11 @@ protected:
         cube =
             AddMesh("Cube", Mesh::Create(Primitives::Cube(2)), Material::Create(Color::Bytes(230, 30, 30)), {0, 1, 0});
     }
-    // A blue unit bar skinned wholly to `bone`, at rest where the bone is now.
-    SkinnedMeshRenderer* AddSkinnedBar(GameObject* bone) {
+    // A blue bar, a unit wide and `height` tall around the bone, skinned
+    // wholly to `bone`, at rest where the bone is now.
+    SkinnedMeshRenderer* AddSkinnedBar(GameObject* bone, float height = 1) {
         MeshData bar = Primitives::Cube(1, Color::Bytes(30, 60, 240));
+        for (Vector3& p : bar.positions) p.y *= height;
         bar.boneIndices.assign(bar.positions.size(), {0, 0, 0, 0});
         bar.boneWeights.assign(bar.positions.size(), {1, 0, 0, 0});
         auto* skin = world.CreateObject("Body")->AddComponent<SkinnedMeshRenderer>();
@@ -299,17 +301,7 @@ TEST_F(KnownScene, SkinnedMeshesAreCulledWhereTheirBonesCarryThem) {
 TEST_F(KnownScene, ALargeSkinnedMeshIsDrawnWhereItCrossesTheView) {
     Build();
     cube->gameObject()->SetActive(false);
-    GameObject* bone = world.CreateObject("Bone");
-    MeshData pole = Primitives::Cube(1, Color::Bytes(30, 60, 240));
-    for (Vector3& p : pole.positions) p.y *= 8;  // from y = -4 to 4 around the bone
-    pole.boneIndices.assign(pole.positions.size(), {0, 0, 0, 0});
-    pole.boneWeights.assign(pole.positions.size(), {1, 0, 0, 0});
-    auto* skin = world.CreateObject("Pole")->AddComponent<SkinnedMeshRenderer>();
-    skin->mesh = Mesh::Create(pole);
-    skin->bones = {bone->transform()};
-    skin->rootBone = bone->transform();
-    skin->SetSharedMaterial(Material::Create(Color::white()));
-    skin->CaptureBindPose();
+    AddSkinnedBar(world.CreateObject("Bone"), 8);  // from y = -4 to 4 around the bone
     // Looking at the pole's top from close by: its middle is far below the view.
     camera->transform()->localPosition = {0, 3.2f, -2.5f};
     camera->transform()->LookAt({0, 3.2f, 0});

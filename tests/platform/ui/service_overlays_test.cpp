@@ -76,7 +76,8 @@ TEST_F(ServiceOverlaysTest, TheVideoFillsTheScreenAndCountsDown) {
     EXPECT_GT(*std::min_element(all.begin(), all.end()), 0.9f);  // nothing of the game shows through
 
     EXPECT_EQ(ServiceOverlays::Texts(ServiceScreen::Video),
-              (std::vector<std::string>{"Sponsored video", "5", "Your reward in 5 s"}));
+              (std::vector<std::string>{"Reward video", "5", "Your reward in 5 s",
+                                        "Played on this device, no ad network", "Close"}));
     const int digitPixels = 65;  // 130 reference units on a 540-wide screen
     const Rect middle{kW / 2.0f - 50, kH / 2.0f - 50, 100, 100};
     std::vector<float> five = GlyphCoverage(digitPixels);
@@ -87,11 +88,30 @@ TEST_F(ServiceOverlaysTest, TheVideoFillsTheScreenAndCountsDown) {
     std::vector<float> three = GlyphCoverage(digitPixels);
     EXPECT_GT(CoverageIn(three, middle), 200);
     EXPECT_NE(five, three);
-    // The video cannot be closed: taps are swallowed until it ends.
+    // Taps beside the close button are swallowed until the video ends.
     Tap({270, 480});
-    EXPECT_FALSE(ServiceOverlays::CloseButton(ServiceScreen::Video, kW, kH).has_value());
+    Advertising::Tick(12.5);
+    EXPECT_EQ(ServiceOverlays::Open(), ServiceScreen::Video);
+    ASSERT_TRUE(ServiceOverlays::CloseButton(ServiceScreen::Video, kW, kH).has_value());
     Advertising::Tick(15.1);
     EXPECT_EQ(ServiceOverlays::Open(), ServiceScreen::None);
+}
+
+TEST_F(ServiceOverlaysTest, TheVideosCloseButtonEndsItWithoutTheReward) {
+    StartVideo(10);
+    std::vector<std::string> heard;
+    request->rewardReceived.Add([&](const std::string&, const std::string&, int) { heard.push_back("reward"); });
+    request->hidden.Add([&](const std::string&) { heard.push_back("hidden"); });
+    auto close = ServiceOverlays::CloseButton(ServiceScreen::Video, kW, kH);
+    ASSERT_TRUE(close.has_value());
+    EXPECT_GT(close->y, kH * 0.8f) << "in the top corner, clear of the countdown";
+    Tap(close->center());
+    EXPECT_TRUE(heard.empty()) << "the notifications come from the next tick";
+    Advertising::Tick(11);
+    EXPECT_EQ(heard, (std::vector<std::string>{"hidden"}));
+    EXPECT_EQ(ServiceOverlays::Open(), ServiceScreen::None);
+    Advertising::Tick(16);
+    EXPECT_EQ(heard, (std::vector<std::string>{"hidden"})) << "no reward after the video was closed";
 }
 
 TEST_F(ServiceOverlaysTest, CloseButtonsCloseTheirScreens) {

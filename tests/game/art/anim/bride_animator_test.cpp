@@ -69,6 +69,24 @@ TEST(AnimatorRootMotion, TheWalkMovesTheCharacterOnlyWhenOn) {
     }
 }
 
+// A model under a character's object moves the character when it names it
+// as the target, and stays where it sits on her.
+TEST(AnimatorRootMotion, TheWalkOfAModelMovesTheCharacterItNames) {
+    RigFixture f;
+    GameObject* runner = f.world.CreateObject("Runner");
+    GameObject* bride = f.MakeCharacter();
+    bride->transform()->SetParent(runner->transform(), false);
+    auto* anim = bride->AddComponent<Animator>(AnimatorControllers::Bride());
+    anim->applyRootMotion = true;
+    anim->rootMotionTarget = runner->transform();
+    anim->SetBool("isWalking", true);
+    f.Frames(31);
+    Vector3 start = runner->transform()->position();
+    f.Frames(120);
+    EXPECT_NEAR((runner->transform()->position() - start).z, 2.6f, 0.02f);
+    EXPECT_NEAR(bride->transform()->localPosition.magnitude(), 0, 1e-5f);
+}
+
 TEST(AnimatorBones, BonesGoBackToRestWhenNoClipDrivesThem) {
     RigFixture f;
     GameObject* bride = f.MakeCharacter();

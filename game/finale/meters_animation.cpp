@@ -1,4 +1,4 @@
-#include "game/flow/meters_animation.h"
+#include "game/finale/meters_animation.h"
 
 #include "platform/anim/animator.h"
 
