@@ -535,7 +535,9 @@ TEST_F(ScenarioTest, TheVideosTripleARewardAndSkipALevelThroughLevelSix) {
     // The counters: six level numbers played, the skip counted as one. The
     // level bar's fifth slot made level 6 the bonus scene, which takes no
     // place in the sequence; and each pass through the loading scene reads
-    // "LastLevel" back before a level stores it, so it keeps its first value.
+    // "LastLevel" back before a level stores it, so it keeps its first value
+    // (these levels end during their countdowns: no race starts behind the
+    // result, and the race flag is clear at every pass).
     std::vector<int> scenes;
     for (const JsonValue& e : results) scenes.push_back(static_cast<int>(e.Find("scene")->intValue()));
     EXPECT_EQ(scenes, (std::vector<int>{1, 2, 3, 4, 5, 28}));
