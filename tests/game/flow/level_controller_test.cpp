@@ -112,8 +112,8 @@ TEST_F(LevelSceneTest, ALevelEndedDuringTheCountdownStartsNoRace) {
         const char* name;
         void (LevelController::*end)();
     };
-    for (Case c : {Case{"complete", &LevelController::CompleteLevelSetup},
-                   Case{"fail", &LevelController::FailLevelSetup}}) {
+    for (Case c :
+         {Case{"complete", &LevelController::CompleteLevelSetup}, Case{"fail", &LevelController::FailLevelSetup}}) {
         ResetRunState();
         Enter(2, 2);
         touch()->StartGame();
