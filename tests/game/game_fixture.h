@@ -26,9 +26,9 @@ struct GameTest : ::testing::Test {
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
     // Enough frames for the loading scene to bring a level in: its first
-    // frame, the loader's, the level built a step a frame, the switch; and
-    // one to spare.
-    static constexpr int kLoadFrames = 24;
+    // frame, the loader's, the level built a step a frame (about twenty
+    // steps), the switch; and room for a few more steps.
+    static constexpr int kLoadFrames = 32;
 
     // Debug lines written since the test began.
     std::vector<std::string> LogLines() const { return engine::Debug::Lines(); }

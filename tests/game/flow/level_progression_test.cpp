@@ -175,7 +175,10 @@ TEST(ProgressText, TruncatesTowardZero) {
 // with "%100" once the engine reports 0.9, and the level replaces the
 // loading scene.
 TEST_F(GameTest, TheBarShowsTheLoadAndJumpsToFullAtNinetyPercent) {
-    RegisterScenes(world, TestLevelSet(1));
+    LevelSet set = TestLevelSet(1);
+    const size_t steps = LevelSceneSteps(set.levels[0]).size();
+    ASSERT_GT(steps, 1u);
+    RegisterScenes(world, set);
     world.scenes().LoadScene("Main");
     Frames(2);  // the loading scene's first frame, then its loader, whose start waits a frame before loading
     auto* main = world.FindObjectOfType<MainController>();
@@ -193,9 +196,10 @@ TEST_F(GameTest, TheBarShowsTheLoadAndJumpsToFullAtNinetyPercent) {
     EXPECT_EQ(texts.back(), "%100");
     EXPECT_EQ(fills.back(), 1.0f);
     // The bar moves on with each step of the level's build, never back: the
-    // first of them shows.
+    // first of them shows, at 0.9 of its share of the steps.
     EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "%5"), texts.end());
+    const std::string first = MainController::ProgressText(0.9f / static_cast<float>(steps));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), first), texts.end()) << first;
 }
 
 TEST_F(GameTest, ASecondLoadRequestWhileLoadingIsIgnored) {
