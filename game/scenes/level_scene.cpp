@@ -10,12 +10,14 @@
 #include "game/flow/trigger_events.h"
 #include "game/pickups/fever_controller.h"
 #include "game/pickups/wing_pick_up.h"
+#include "game/runners/controller_ai.h"
 #include "game/runners/controller_player.h"
 #include "game/scenes/celebration_screen.h"
 #include "game/scenes/level_bouquet_lane.h"
 #include "game/scenes/level_outfits.h"
 #include "game/scenes/level_runners.h"
 #include "game/scenes/reward_panels.h"
+#include "game/scenes/runner_bumpers.h"
 #include "game/scenes/services_prefab.h"
 #include "platform/core/debug.h"
 #include "platform/scene/world.h"
@@ -64,6 +66,11 @@ engine::BuildSteps Parts(const LevelFile& f, LevelScene& s) {
             if (s.race.rankingBar) s.race.rankingBar->player = s.runners.player;
         },
         [&] { s.rivals = BuildLevelRivals(f, s.world, s.runners.player, s.screen.levelController); },
+        [&] {
+            // A bride who holds a bouquet rams the one she runs into from behind.
+            if (ControllerPlayer* player = s.runners.player) AddBumpers(player, player->flyParticle);
+            for (ControllerAI* rival : s.rivals.rivals) AddBumpers(rival, rival->flyParticle);
+        },
         [&] { s.wallet = BuildWalletScreen(s.screen, f.diamonds.links); },
         [&] { BuildRewardPanels(s.screen, s.wallet); },
         [&] { BuildCelebration(s.screen, s.wallet, s.runners.player); },
