@@ -7,9 +7,7 @@ namespace engine {
 
 Transform* Component::transform() const { return gameObject_->transform(); }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && gameObject_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
