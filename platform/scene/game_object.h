@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/component_cast.h"
 #include "platform/scene/transform.h"
 
 namespace engine {
@@ -83,7 +84,7 @@ template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
 template <class T> T* GameObject::GetComponent() const {
     for (auto& c : components_)
         if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -91,7 +92,7 @@ template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
         if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -100,7 +101,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, b
     if (destroyed_ || (!includeInactive && !activeInHierarchy())) return;
     for (auto& c : components_) {
         if (c->destroyed()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = ComponentCast<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }
