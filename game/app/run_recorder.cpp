@@ -2,10 +2,10 @@
 
 #include "game/finale/throw_events.h"
 #include "game/flow/level_controller.h"
-#include "game/persistence/stored_keys.h"
-#include "game/runners/controller_player.h"
-#include "game/pickups/outfit_events.h"
 #include "game/persistence/data_manager.h"
+#include "game/persistence/stored_keys.h"
+#include "game/pickups/outfit_events.h"
+#include "game/runners/controller_player.h"
 #include "game/scenes/level_screen.h"
 #include "game/scenes/reward_panels.h"
 #include "game/scenes/shop_screen.h"
@@ -32,14 +32,24 @@ std::string PathOf(const engine::GameObject* o) {
     return path;
 }
 
+// One moment of the timeline, stamped with the real and the scaled clock.
+engine::JsonValue TimelineEntry(const std::string& what, const std::string& name) {
+    engine::JsonValue entry = engine::JsonValue::Object();
+    entry.Set("t", engine::JsonValue(static_cast<float>(engine::Time::realtimeAsDouble())));
+    entry.Set("st", engine::JsonValue(engine::Time::time()));
+    entry.Set("what", what);
+    entry.Set("name", name);
+    return entry;
+}
+
 }  // namespace
 
 const std::vector<std::string>& RunRecorder::WatchedNames() {
     namespace n = screen_names;
-    static const std::vector<std::string> names = {
-        n::kLevelCompleted, n::kLevelFail, n::kClaimx3Button, n::kCountdown,         n::kInstruction,
-        n::kOkButton,       n::kStandings, n::kUnlockPanel,   n::kLimitedOfferPanel, n::kLevelBar,
-        shop_names::kCanvas, shop_names::kEnoughGem};
+    static const std::vector<std::string> names = {n::kLevelCompleted, n::kLevelFail,       n::kClaimx3Button,
+                                                   n::kCountdown,      n::kInstruction,     n::kOkButton,
+                                                   n::kStandings,      n::kUnlockPanel,     n::kLimitedOfferPanel,
+                                                   n::kLevelBar,       shop_names::kCanvas, shop_names::kEnoughGem};
     return names;
 }
 
@@ -50,12 +60,7 @@ RunRecorder::RunRecorder(engine::World& world) : world_(world) {
         if (!s) return;
         s->results.push_back(r);
         s->videos.emplace_back();
-        engine::JsonValue entry = engine::JsonValue::Object();
-        entry.Set("t", engine::JsonValue(static_cast<float>(engine::Time::realtimeAsDouble())));
-        entry.Set("st", engine::JsonValue(engine::Time::time()));
-        entry.Set("what", "result");
-        entry.Set("name", r.complete ? "complete" : "fail");
-        s->timeline.Append(std::move(entry));
+        s->timeline.Append(TimelineEntry("result", r.complete ? "complete" : "fail"));
     });
     Listen();
     ListenToTheShop();
@@ -65,12 +70,11 @@ namespace {
 
 // The buttons that offer a rewarded video, and the video each offers.
 const std::map<std::string, std::string>& VideoButtons() {
-    static const std::map<std::string, std::string> buttons = {
-        {screen_names::kClaimx3Button, placements::kX3},
-        {wallet_names::kFailClaimx3Button, placements::kX3},
-        {wallet_names::kSkipButton, placements::kSkip},
-        {reward_names::kUnlockVideoButton, placements::kUnlock},
-        {reward_names::kOfferVideoButton, placements::kOffer}};
+    static const std::map<std::string, std::string> buttons = {{screen_names::kClaimx3Button, placements::kX3},
+                                                               {wallet_names::kFailClaimx3Button, placements::kX3},
+                                                               {wallet_names::kSkipButton, placements::kSkip},
+                                                               {reward_names::kUnlockVideoButton, placements::kUnlock},
+                                                               {reward_names::kOfferVideoButton, placements::kOffer}};
     return buttons;
 }
 
@@ -85,26 +89,22 @@ void RunRecorder::Listen() {
         if (e.what == "shown") s->videos.back().shown.push_back(e.placement);
         if (e.what == "granted") s->videos.back().granted.push_back(e.placement);
     });
-    OutfitEvents().Add([state](const OutfitEvent& e) {
-        auto s = state.lock();
-        if (!s) return;
-        engine::JsonValue entry = engine::JsonValue::Object();
-        entry.Set("t", engine::JsonValue(static_cast<float>(engine::Time::realtimeAsDouble())));
-        entry.Set("st", engine::JsonValue(engine::Time::time()));
-        entry.Set("what", "outfit");
-        entry.Set("name", e.item.empty() ? e.what : e.what + " " + e.item);
-        s->timeline.Append(std::move(entry));
+    // The moments of the outfit, the finale and the rams, into the timeline.
+    auto note = [state](engine::JsonValue entry) {
+        if (auto s = state.lock()) s->timeline.Append(std::move(entry));
+    };
+    OutfitEvents().Add([note](const OutfitEvent& e) {
+        note(TimelineEntry("outfit", e.item.empty() ? e.what : e.what + " " + e.item));
     });
-    ThrowEvents().Add([state](const ThrowEvent& e) {
-        auto s = state.lock();
-        if (!s) return;
-        engine::JsonValue entry = engine::JsonValue::Object();
-        entry.Set("t", engine::JsonValue(static_cast<float>(engine::Time::realtimeAsDouble())));
-        entry.Set("st", engine::JsonValue(engine::Time::time()));
-        entry.Set("what", "bouquet");
-        entry.Set("name", e.what);
+    ThrowEvents().Add([note](const ThrowEvent& e) {
+        engine::JsonValue entry = TimelineEntry("bouquet", e.what);
         if (e.what == "tap" || e.what == "throw") entry.Set("score", e.score);
-        s->timeline.Append(std::move(entry));
+        note(std::move(entry));
+    });
+    RamEvents().Add([note](const RamEvent& e) {
+        engine::JsonValue entry = TimelineEntry("ram", e.rammed);
+        entry.Set("by", e.rammer);
+        note(std::move(entry));
     });
 }
 
@@ -170,12 +170,7 @@ engine::JsonValue RunRecorder::Shop() const {
 }
 
 void RunRecorder::Note(const std::string& what, const std::string& name) {
-    engine::JsonValue entry = engine::JsonValue::Object();
-    entry.Set("t", engine::JsonValue(static_cast<float>(engine::Time::realtimeAsDouble())));
-    entry.Set("st", engine::JsonValue(engine::Time::time()));
-    entry.Set("what", what);
-    entry.Set("name", name);
-    state_->timeline.Append(std::move(entry));
+    state_->timeline.Append(TimelineEntry(what, name));
 }
 
 void RunRecorder::WatchScene() {
@@ -233,6 +228,51 @@ engine::JsonValue RunRecorder::VisibleTexts(const engine::World& world) {
     return texts;
 }
 
+// One level's result as the report gives it, with its videos.
+engine::JsonValue RunRecorder::ResultEntry(const LevelResult& r, const Videos& v) {
+    using engine::JsonValue;
+    JsonValue entry = JsonValue::Object();
+    entry.Set("levelIndex", r.levelIndex);
+    entry.Set("scene", r.scene);
+    entry.Set("outcome", r.complete ? "complete" : "fail");
+    entry.Set("rank", r.rank > 0 ? JsonValue(r.rank) : JsonValue());
+    entry.Set("reward", r.reward ? JsonValue(*r.reward) : JsonValue());
+    entry.Set("boost", r.boost ? JsonValue(*r.boost) : JsonValue());
+    JsonValue items = JsonValue::Object();
+    items.Set("veil", r.veils);
+    items.Set("dress", r.dresses);
+    items.Set("bouquet", r.bouquets);
+    items.Set("heels", r.heels);
+    entry.Set("collected", std::move(items));
+    entry.Set("fever", r.feverRan);
+    entry.Set("throwScore", r.throwScore ? JsonValue(*r.throwScore) : JsonValue());
+    entry.Set("at", JsonValue(static_cast<float>(r.at)));
+    entry.Set("playerName", r.playerName);
+    JsonValue rivals = JsonValue::Array();
+    for (const std::string& name : r.rivalNames) rivals.Append(name);
+    entry.Set("rivalNames", std::move(rivals));
+    JsonValue videos = JsonValue::Object();
+    auto list = [](const std::vector<std::string>& names) {
+        JsonValue a = JsonValue::Array();
+        for (const std::string& n : names) a.Append(n);
+        return a;
+    };
+    videos.Set("offered", list(v.offered));
+    videos.Set("shown", list(v.shown));
+    videos.Set("granted", list(v.granted));
+    entry.Set("videos", std::move(videos));
+    JsonValue unlock;
+    if (r.unlock) {
+        unlock = JsonValue::Object();
+        unlock.Set("name", r.unlock->name);
+        unlock.Set("percentage", JsonValue(r.unlock->percentage));
+        unlock.Set("unlocked", r.unlock->unlocked);
+    }
+    entry.Set("unlock", std::move(unlock));
+    entry.Set("offer", r.offer ? JsonValue(*r.offer) : JsonValue());
+    return entry;
+}
+
 engine::JsonValue RunRecorder::Report() const {
     using engine::JsonValue;
     using LC = LevelController;
@@ -274,48 +314,7 @@ engine::JsonValue RunRecorder::Report() const {
     report.Set("stored", std::move(stored));
     JsonValue results = JsonValue::Array();
     for (size_t k = 0; k < state_->results.size(); ++k) {
-        const LevelResult& r = state_->results[k];
-        JsonValue entry = JsonValue::Object();
-        entry.Set("levelIndex", r.levelIndex);
-        entry.Set("scene", r.scene);
-        entry.Set("outcome", r.complete ? "complete" : "fail");
-        entry.Set("rank", r.rank > 0 ? JsonValue(r.rank) : JsonValue());
-        entry.Set("reward", r.reward ? JsonValue(*r.reward) : JsonValue());
-        entry.Set("boost", r.boost ? JsonValue(*r.boost) : JsonValue());
-        JsonValue items = JsonValue::Object();
-        items.Set("veil", r.veils);
-        items.Set("dress", r.dresses);
-        items.Set("bouquet", r.bouquets);
-        items.Set("heels", r.heels);
-        entry.Set("collected", std::move(items));
-        entry.Set("fever", r.feverRan);
-        entry.Set("throwScore", r.throwScore ? JsonValue(*r.throwScore) : JsonValue());
-        entry.Set("at", JsonValue(static_cast<float>(r.at)));
-        entry.Set("playerName", r.playerName);
-        JsonValue rivals = JsonValue::Array();
-        for (const std::string& name : r.rivalNames) rivals.Append(name);
-        entry.Set("rivalNames", std::move(rivals));
-        JsonValue videos = JsonValue::Object();
-        auto list = [](const std::vector<std::string>& names) {
-            JsonValue a = JsonValue::Array();
-            for (const std::string& n : names) a.Append(n);
-            return a;
-        };
-        const Videos& v = state_->videos[k];
-        videos.Set("offered", list(v.offered));
-        videos.Set("shown", list(v.shown));
-        videos.Set("granted", list(v.granted));
-        entry.Set("videos", std::move(videos));
-        JsonValue unlock;
-        if (r.unlock) {
-            unlock = JsonValue::Object();
-            unlock.Set("name", r.unlock->name);
-            unlock.Set("percentage", JsonValue(r.unlock->percentage));
-            unlock.Set("unlocked", r.unlock->unlocked);
-        }
-        entry.Set("unlock", std::move(unlock));
-        entry.Set("offer", r.offer ? JsonValue(*r.offer) : JsonValue());
-        results.Append(std::move(entry));
+        results.Append(ResultEntry(state_->results[k], state_->videos[k]));
     }
     report.Set("results", std::move(results));
     report.Set("shop", Shop());

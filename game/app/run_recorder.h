@@ -47,6 +47,7 @@ private:
     };
     void Listen();
     void ListenToTheShop();
+    static engine::JsonValue ResultEntry(const LevelResult& r, const Videos& v);
     engine::JsonValue Shop() const;
     void Note(const std::string& what, const std::string& name);
     void WatchScene();

@@ -4,6 +4,7 @@
 #include "game/common/show.h"
 #include "game/common/tags.h"
 #include "game/common/ui_controller.h"
+#include "game/finale/throw_events.h"
 #include "game/runners/controller.h"
 #include "game/settings/sfx_manager.h"
 #include "platform/anim/animator.h"
@@ -28,6 +29,7 @@ void BouqetBumperListener::OnTriggerEnter(engine::Collider* other) {
         if (SfxManager* sfx = SfxManager::Instance()) sfx->PlaySFX(SfxManager::kBouquetBumpSfx);
     }
     rammed->RammedByBouquet();
+    RamEvents().Invoke({controller->controllerName, rammed->controllerName});
     SetShown(struck->flyParticle, true);
     if (controller->controllerId != 1) {
         controller->FlowerAttack();

@@ -7,4 +7,9 @@ engine::Notification<const ThrowEvent&>& ThrowEvents() {
     return events;
 }
 
+engine::Notification<const RamEvent&>& RamEvents() {
+    static engine::Notification<const RamEvent&> events;
+    return events;
+}
+
 }  // namespace game

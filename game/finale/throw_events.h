@@ -1,6 +1,7 @@
-// The bouquet finale's moments as they happen (the walk to the throw point,
-// the tap with its score, the throw, the catch), for whoever watches a run:
-// the app's report writes them into its timeline.
+// The bouquet's moments as they happen, for whoever watches a run (the app's
+// report writes them into its timeline): the finale's walk to the throw
+// point, the tap with its score, the throw and the catch; and each ram in
+// the race.
 #pragma once
 
 #include <string>
@@ -15,5 +16,12 @@ struct ThrowEvent {
 };
 
 engine::Notification<const ThrowEvent&>& ThrowEvents();
+
+// A runner with a bouquet ran into another's back; by the runners' names.
+struct RamEvent {
+    std::string rammer, rammed;
+};
+
+engine::Notification<const RamEvent&>& RamEvents();
 
 }  // namespace game

@@ -10,12 +10,14 @@
 #include "game/flow/trigger_events.h"
 #include "game/pickups/fever_controller.h"
 #include "game/pickups/wing_pick_up.h"
+#include "game/runners/controller_ai.h"
 #include "game/runners/controller_player.h"
 #include "game/scenes/celebration_screen.h"
 #include "game/scenes/level_bouquet_lane.h"
 #include "game/scenes/level_outfits.h"
 #include "game/scenes/level_runners.h"
 #include "game/scenes/reward_panels.h"
+#include "game/scenes/runner_bumpers.h"
 #include "game/scenes/services_prefab.h"
 #include "platform/core/debug.h"
 #include "platform/scene/world.h"
@@ -60,6 +62,9 @@ LevelScene BuildLevelScene(const LevelFile& file) {
     // The progress bar measures the player's bride: without her its markers never move.
     if (scene.race.rankingBar) scene.race.rankingBar->player = scene.runners.player;
     scene.rivals = BuildLevelRivals(file, scene.world, scene.runners.player, scene.screen.levelController);
+    // A bride who holds a bouquet rams the one she runs into from behind.
+    if (ControllerPlayer* player = scene.runners.player) AddBumpers(player, player->flyParticle);
+    for (ControllerAI* rival : scene.rivals.rivals) AddBumpers(rival, rival->flyParticle);
     scene.wallet = BuildWalletScreen(scene.screen, file.diamonds.links);
     BuildRewardPanels(scene.screen, scene.wallet);
     BuildCelebration(scene.screen, scene.wallet, scene.runners.player);

@@ -37,8 +37,14 @@ RECIPES = {
           diamonds=[(0.45, 0.7, 1.4)]),
         S(30, obstacles=[(0.3, "ObstacleStack", 0), (0.75, "ObstacleStack", 0)], items=[(0.5, "heels", 1.3)],
           diamonds=[(0.05, 0.2, 0)]),
-        S(34, diamonds=[(0.1, 0.9, 0)]),
-    ], "levelStart": FIRST_INSTRUCTION},
+        S(34, obstacles=[(0.3, "ObstacleStack", 0)], diamonds=[(0.5, 0.95, 0)]),
+    ], "levelStart": FIRST_INSTRUCTION,
+        # No bouquet from the generator: it lays its items about the centre,
+        # where a bride nobody steers runs, and with a bouquet she rams every
+        # rival who overtakes her up into the air and wins. The one bouquet
+        # here lies off the centre, for a bride who steers to it; the stack
+        # on the last leg keeps the one who does not a second behind.
+        "generatorItems": ["PickupVeil", "PickupDress", "PickupHeels"]},
     # The first turn and the first hop: the jump hint shows at the first edge.
     2: {"steps": [
         S(24, diamonds=[(0.3, 0.9, 0)]),

@@ -50,6 +50,7 @@ TEST_F(GameTest, TheTimelineNotesScenesResultsAndWatchedPanels) {
     OutfitEvents().Invoke({"picked", "veil"});
     OutfitEvents().Invoke({"fever start", ""});
     ThrowEvents().Invoke({"tap", 7});
+    RamEvents().Invoke({"Ada", "Bea"});
     LevelResult result{3, 1, true, 0.5};
     result.veils = 2;
     result.heels = 1;
@@ -66,8 +67,11 @@ TEST_F(GameTest, TheTimelineNotesScenesResultsAndWatchedPanels) {
     engine::JsonValue report = recorder.Report();
     for (const engine::JsonValue& e : report.Find("timeline")->items())
         seen.push_back(e.Find("what")->stringValue() + " " + e.Find("name")->stringValue());
-    EXPECT_EQ(seen, (std::vector<std::string>{"scene Level1", "outfit picked veil", "outfit fever start", "bouquet tap",
-                                              "result complete", "show LevelCompleted", "hide LevelCompleted"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"scene Level1", "outfit picked veil", "outfit fever start", "bouquet tap",
+                                        "ram Bea", "result complete", "show LevelCompleted", "hide LevelCompleted"}));
+    // The rammed runner is the entry's name, the bouquet carrier who rammed her its "by".
+    EXPECT_EQ(report.Find("timeline")->items()[4].Find("by")->stringValue(), "Ada");
     EXPECT_EQ(recorder.resultCount(), 1u);
     EXPECT_EQ(report.Find("results")->Dump(),
               R"([{"levelIndex":3,"scene":1,"outcome":"complete","rank":null,"reward":null,"boost":null,)"

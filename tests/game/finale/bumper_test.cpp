@@ -1,6 +1,7 @@
 // The bouquet ram: a runner who carries a bouquet runs her front bumper into
 // another runner's back bumper.
 #include "game/finale/bouqet_bumper_listener.h"
+#include "game/finale/throw_events.h"
 #include "game/runners/character_controller_ai.h"
 #include "game/scenes/runner_bumpers.h"
 #include "tests/game/race/race_fixture.h"
@@ -9,6 +10,12 @@ namespace game::testing {
 namespace {
 
 struct BumperTest : RaceTest {
+    // Each ram as the run's report hears of it: "rammer > rammed".
+    BumperTest() {
+        RamEvents().Clear();
+        RamEvents().Add([this](const RamEvent& e) { rams.push_back(e.rammer + " > " + e.rammed); });
+    }
+    ~BumperTest() override { RamEvents().Clear(); }  // the list outlives the test
     // The rammer is moved by the game (a kinematic body), so the step where
     // her front bumper reaches the other's bumper reports the contact.
     Controller* Rammer(int controllerId, bool bouquet, bool active = true) {
@@ -29,6 +36,7 @@ struct BumperTest : RaceTest {
     }
     GameObject* rammerEffect = nullptr;
     GameObject* victimEffect = nullptr;
+    std::vector<std::string> rams;
 };
 
 TEST_F(BumperTest, ABouquetCarrierKnocksARivalUpAndSurgesAhead) {
@@ -36,8 +44,11 @@ TEST_F(BumperTest, ABouquetCarrierKnocksARivalUpAndSurgesAhead) {
     ControllerAI* rival = MakeRival({0, 0.05f, 3}, nullptr);
     victimEffect = Hidden("RivalEffect");
     AddBumpers(rival, victimEffect);
+    rival->controllerName = "Ada";
     Controller* player = Rammer(0, true);
+    player->controllerName = "Bride";
     RamFromBehind(player, rival);
+    EXPECT_EQ(rams, std::vector<std::string>{"Bride > Ada"});
     ASSERT_NE(rival->characterControllerAI, nullptr);
     EXPECT_TRUE(rival->characterControllerAI->isSmacked);
     EXPECT_GT(rival->vSpeed, 0);
@@ -52,9 +63,12 @@ TEST_F(BumperTest, ARivalsRamOnThePlayerOnlyTakesHerHopAndShowsHerEffect) {
     bride->jump = true;
     victimEffect = Hidden("BrideEffect");
     AddBumpers(bride, victimEffect);
+    bride->controllerName = "Bride";
     Controller* rival = Rammer(1, true);
+    rival->controllerName = "Ada";
     float speed = rival->currentSpeed;
     RamFromBehind(rival, bride);
+    EXPECT_EQ(rams, std::vector<std::string>{"Ada > Bride"});
     EXPECT_FALSE(bride->jump);
     EXPECT_TRUE(victimEffect->activeSelf());
     EXPECT_FLOAT_EQ(rival->currentSpeed, speed);
@@ -87,6 +101,7 @@ TEST_F(BumperTest, NoRamWithoutABouquetWhileStoppedOrFrontToFront) {
         EXPECT_TRUE(bride->jump);
         EXPECT_FALSE(victimEffect->activeSelf());
         EXPECT_FLOAT_EQ(rammer->currentSpeed, 8);
+        EXPECT_TRUE(rams.empty());
         for (auto& o : world.objects()) Destroy(o.get());
         Frames(1);
     }
