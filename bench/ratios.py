@@ -127,7 +127,7 @@ def fill_layers(b):
 def start_up(b):
     """First presented frame and first input, over a bare SDL2 + GL program's first frame."""
     b.display()
-    first, first_input, memory = [], [], []
+    first, first_input, memory, hitch = [], [], [], []
     for _ in range(b.pairs):
         bare, start = b.run_ref("bench_ref_bare", 540, 960, 120)
         bare_first = bare["firstFrameNs"] - start
@@ -135,8 +135,21 @@ def start_up(b):
         first.append((profile["firstFrameNs"] - start) / bare_first)
         first_input.append((profile["firstInputNs"] - start) / bare_first)
         memory.append(profile["peakRssKb"] / bare["peakRssKb"])
+        hitch.append(longest_loading_frame(profile) / bare_first)
     return {"first frame": first, "first input": first_input, "windowed peak RSS": memory,
+            "longest loading frame": hitch,
             "bare first frame ms": bare_first / 1e6, "bare peak RSS MB": bare["peakRssKb"] / 1024}
+
+
+def longest_loading_frame(profile):
+    """Wall ns of the longest frame after the first and up to the first input: the load's hitch."""
+    frames, at, longest = profile["frames"], profile["firstFrameNs"], 0
+    for f in frames[1:]:
+        at += f[2] * 1000
+        longest = max(longest, f[2] * 1000)
+        if at >= profile["firstInputNs"]:
+            break
+    return longest
 
 
 def headless_memory(b, bare_kb):
@@ -234,6 +247,7 @@ def main():
                   (s["bare first frame ms"], s["bare peak RSS MB"]))
             print("  first frame        %5.2f x" % med(s["first frame"]))
             print("  first input        %5.2f x" % med(s["first input"]))
+            print("  longest frame of the load  %5.2f x the bare first frame" % med(s["longest loading frame"]))
             print("\nMemory against the bare program")
             print("  windowed peak RSS  %5.2f x" % med(s["windowed peak RSS"]))
             drawn, undrawn_mb = headless_memory(b, s["bare peak RSS MB"] * 1024)

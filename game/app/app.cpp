@@ -68,6 +68,9 @@ struct RunWatch {
 
     bool AfterFrame() {
         if (profile) profile->AfterFrame();
+        // The scene's shaders are built after the first frame: a fault in
+        // them ends the run as a failure to start would.
+        if (renderer.shadersFailed()) return false;
         recorder.AfterFrame();
         if (options.levels && static_cast<long long>(recorder.resultCount()) >= *options.levels) return false;
         if (autopilot) autopilot->AfterFrame();
@@ -119,6 +122,7 @@ int Finish(const AppOptions& o, const RunRecorder& recorder, const engine::Rende
         engine::Status written = engine::Files::WriteAllText(*o.report, recorder.Report().Dump() + "\n");
         if (!written) status = CannotStart("cannot write the report: " + written.error());
     }
+    if (renderer.shadersFailed()) status = CannotStart("cannot build the renderer's shaders");
     if (o.screenshot && !renderer.screenshotTaken())
         status = CannotStart(renderer.screenshotFailed() ? "cannot write the screenshot " + *o.screenshot
                                                          : "the run ended before the screenshot was taken");

@@ -142,9 +142,12 @@ engine::JsonValue Wearing(const engine::World& world) {
     const int id = bride->currentDressID;
     const engine::GameObject* dress =
         id >= 0 && id < static_cast<int>(bride->dresses.size()) ? bride->dresses[id] : nullptr;
-    wearing.Set("weddingDress", ItemOf(dress ? dress->GetComponent<engine::SkinnedMeshRenderer>() : nullptr));
-    wearing.Set("hair", ItemOf(bride->currentHairObject ? bride->currentHairObject->GetComponent<engine::MeshRenderer>()
-                                                        : nullptr));
+    // A dress or hair of her model's own clothes carries its mesh on a child.
+    auto meshOf = [](const engine::GameObject* o) {
+        return o ? o->GetComponentInChildren<engine::SceneRenderer>(true) : nullptr;
+    };
+    wearing.Set("weddingDress", ItemOf(meshOf(dress)));
+    wearing.Set("hair", ItemOf(meshOf(bride->currentHairObject)));
     return wearing;
 }
 

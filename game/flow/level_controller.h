@@ -167,6 +167,8 @@ public:
     const Controller* Leader() const override { return firstPlayer; }
     ItemCollector* Collector() const override { return collector; }
     bool FailShown() const override;
+    // The complete or the fail step has run in this scene.
+    bool ResultReached() const { return completed_ || failed_; }
     bool RivalHasWon() const override { return isFinishedAI; }
     void MarkRivalWon() override { isFinishedAI = true; }
     void LevelEnd() override;

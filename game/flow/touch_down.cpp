@@ -32,6 +32,16 @@ void TouchDown::StartGame() {
 engine::Sequence TouchDown::FadeOut() {
     SetShown(shopButton, false);
     co_await engine::WaitSeconds{countdownSeconds()};  // scaled time
+    // The level may have ended while the countdown ran (a scripted end, a
+    // video's skip): its result is on screen and no race follows. A race
+    // begun behind the result would set the race flag after the result step
+    // cleared it, and the next loading pass would then keep the counters in
+    // memory instead of reading back the stored ones.
+    if (levelController && levelController->ResultReached()) {
+        SetShown(countdown, false);
+        gameObject()->SetActive(false);
+        co_return;
+    }
     if (levelController) levelController->ActivateAllController();
     LevelController::gameRunning = true;
     SetShown(countdown, false);

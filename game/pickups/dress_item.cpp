@@ -16,7 +16,12 @@ void DressItem::OnDisable() {
     if (meshRend) meshRend->SetEnabled(false);
 }
 
-void BoneTransfer::Start() {
+void BoneTransfer::OnEnable() { Transfer(); }
+void BoneTransfer::Start() { Transfer(); }
+
+void BoneTransfer::Transfer() {
+    if (transferred_) return;
+    transferred_ = true;
     thisMesh = GetComponent<engine::SkinnedMeshRenderer>();
     if (rootbone) {
         // The root twice, as the hierarchy walk lists it after the first append.

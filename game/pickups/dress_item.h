@@ -1,7 +1,7 @@
 // Outfit helpers. DressItem ties a mesh's visibility to its own object's
 // (the mesh may sit on another object). BoneTransfer binds a clothing mesh,
 // made as a separate skinned mesh, to the character's own skeleton by bone
-// names, before the first frame.
+// names, before the first frame it is drawn in.
 #pragma once
 
 #include <vector>
@@ -33,7 +33,15 @@ public:
     std::vector<engine::Transform*> buildUpBones;
     engine::Transform* rootbone = nullptr;
 
+    // A piece shown during a frame (a dress put on at a pick-up) starts
+    // only at the next frame's beginning, after this frame has drawn it:
+    // so the first enable binds it already, and Start finds it done.
+    void OnEnable() override;
     void Start() override;
+
+private:
+    void Transfer();
+    bool transferred_ = false;
 };
 
 }  // namespace game

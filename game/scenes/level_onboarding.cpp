@@ -15,7 +15,6 @@
 #include "platform/core/quaternion.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/character_controller.h"
-#include "platform/render/spawn_model.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
@@ -47,7 +46,7 @@ ControllerFake* BuildScriptedBride(const ScriptedBrideSpec& spec, size_t index, 
     mover->center = {0, kMoverHeight / 2 + kMoverLift, 0};
     mover->SetEnabled(false);
 
-    GameObject* bride = engine::SpawnModel(scene_parts::BrideModel(), runner->transform());
+    GameObject* bride = scene_parts::SpawnBride(runner->transform());
     // Not a racer: no name, so no flag.
     if (GameObject* flag = scene_parts::FindPart(bride, engine::BrideParts::NameFlag)) flag->SetActive(false);
     auto* fake = runner->AddComponent<ControllerFake>();

@@ -32,7 +32,6 @@
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
-#include "platform/render/spawn_model.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
@@ -44,8 +43,8 @@ namespace {
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
-using scene_parts::BrideModel;
 using scene_parts::Child;
+using scene_parts::SpawnBride;
 
 constexpr size_t kPlayerFlagDesign = 5;  // the big pink heart
 
@@ -171,7 +170,7 @@ ControllerAI* BuildRival(const LevelFile& file, size_t index, const RivalEntry& 
         agent->height = kMoverHeight;
     }
 
-    GameObject* bride = engine::SpawnModel(BrideModel(), runner->transform());
+    GameObject* bride = SpawnBride(runner->transform());
     auto* animator = bride->AddComponent<engine::Animator>(engine::AnimatorControllers::Bride());
 
     auto* wandering = runner->AddComponent<WanderingAI>();

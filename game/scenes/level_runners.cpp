@@ -36,8 +36,8 @@ namespace {
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
-using scene_parts::BrideModel;
 using scene_parts::Child;
+using scene_parts::SpawnBride;
 
 // The bride's mover: her feet at the object's origin; the capsule's foot
 // sits a little above them so the ground ray starts outside it.
@@ -79,7 +79,7 @@ ControllerPlayer* BuildPlayer(const LevelFile& file) {
         horse = horseModel->AddComponent<engine::Animator>(engine::AnimatorControllers::Horse());
         if (GameObject* saddle = scene_parts::FindPart(horseModel, engine::HorseParts::Saddle)) seat = saddle;
     }
-    GameObject* bride = engine::SpawnModel(BrideModel(), seat->transform());
+    GameObject* bride = SpawnBride(seat->transform());
     auto* animator = bride->AddComponent<engine::Animator>(engine::AnimatorControllers::Bride());
     animator->rootMotionTarget = runner->transform();  // her walk to the throw carries the runner
     // Her catalogue's icons are drawn while the level waits for the start tap.

@@ -26,11 +26,13 @@ namespace game {
 
 namespace {
 
-// Objects by name, hidden ones included; the first made wins.
+// Objects by name, hidden ones included; the first made wins. A build in
+// the background does not see the scene it is to replace.
 std::map<std::string, engine::GameObject*> ObjectsByName() {
     std::map<std::string, engine::GameObject*> byName;
-    for (const auto& o : engine::World::Current().objects())
-        if (!o->destroyed()) byName.emplace(o->name, o.get());
+    engine::World& world = engine::World::Current();
+    for (const auto& o : world.objects())
+        if (!o->destroyed() && !world.LeavesWithScene(*o)) byName.emplace(o->name, o.get());
     return byName;
 }
 
@@ -50,62 +52,91 @@ std::vector<MultipleEventHandler> Resolve(const std::vector<EventEntry>& entries
     return out;
 }
 
+// The level's parts in the order they need each other, one a step: a
+// background load makes one a frame, so no frame of the load builds much.
+engine::BuildSteps Parts(const LevelFile& f, LevelScene& s) {
+    return {
+        [] { BuildServices(); },
+        [&] { s.world = BuildLevelWorld(f); },
+        [&] { s.screen = BuildLevelScreen(f.isBonusLevel, f.isSwipeControl); },
+        [&] { s.runners = BuildLevelRunners(f, s.world); },
+        [&] {
+            s.race = BuildRaceScreen(s.screen);
+            // The progress bar measures the player's bride: without her its markers never move.
+            if (s.race.rankingBar) s.race.rankingBar->player = s.runners.player;
+        },
+        [&] { s.rivals = BuildLevelRivals(f, s.world, s.runners.player, s.screen.levelController); },
+        [&] {
+            // A bride who holds a bouquet rams the one she runs into from behind.
+            if (ControllerPlayer* player = s.runners.player) AddBumpers(player, player->flyParticle);
+            for (ControllerAI* rival : s.rivals.rivals) AddBumpers(rival, rival->flyParticle);
+        },
+        [&] { s.wallet = BuildWalletScreen(s.screen, f.diamonds.links); },
+        [&] { BuildRewardPanels(s.screen, s.wallet); },
+        [&] { BuildCelebration(s.screen, s.wallet, s.runners.player); },
+        [&] { s.diamonds = BuildLevelDiamonds(f, s.world); },
+        [&] { s.items = BuildLevelItems(f, s.world); },
+        [&] {
+            FeverController* fever = BuildLevelOutfits(s.screen, s.runners.player, s.rivals.rivals);
+            // A wing pick-up shows the wings fever shows.
+            for (WingPickUp* wing : s.items.wingPickUps) wing->wings = fever ? fever->angelWing : nullptr;
+        },
+        [&] { BuildBouquetLane(f); },
+        [&] { s.onboarding = BuildLevelOnboarding(f.onboarding, s.screen); },
+        // After the bride's dressing, which loads the save files the tiles show.
+        [&] { s.shop = BuildShopScreen(s.screen, s.wallet, s.runners.player); },
+        [&] {
+            // Last, once every part of the screen exists.
+            StackScreenLayers(s.screen);
+            // The standings' reward row shows what the reward display computed.
+            if (LevelController* lc = s.screen.levelController; lc && lc->standings) {
+                lc->standings->reward = [lc] {
+                    return lc->rewardingSystem ? static_cast<int>(lc->rewardingSystem->diamondCount) : 0;
+                };
+            }
+        },
+        [&] {
+            engine::GameObject* levelObject = engine::World::Current().CreateObject(screen_names::kLevel);
+            s.level = levelObject->AddComponent<Level>();
+            s.level->levelName = f.levelName;
+            s.level->kissPoint = s.world.kissPoint;
+            s.level->groom = s.rivals.groom;
+            s.screen.levelController->currentL = s.level;
+            s.level->pickableObjects = s.items.placedKinds;
+            s.level->pickupGenerator = s.items.itemGenerator;
+        },
+        [&] {
+            auto byName = ObjectsByName();
+            s.level->_levelStartEvents = Resolve(f.levelStartEvents, byName);
+            s.level->_levelEndEvents = Resolve(f.levelEndEvents, byName);
+            s.level->_setLevelEndEvents = Resolve(f.setLevelEndEvents, byName);
+        },
+        [&] {
+            auto byName = ObjectsByName();
+            for (const TriggerVolume& t : f.triggers) {
+                auto it = byName.find(t.name);
+                if (it == byName.end()) continue;
+                if (auto* trigger = it->second->GetComponent<TriggerEvents>())
+                    trigger->_triggerEvents = Resolve(t.events, byName);
+            }
+        },
+    };
+}
+
 }  // namespace
 
 LevelScene BuildLevelScene(const LevelFile& file) {
     LevelScene scene;
-    BuildServices();
-    scene.world = BuildLevelWorld(file);
-    scene.screen = BuildLevelScreen(file.isBonusLevel, file.isSwipeControl);
-    scene.runners = BuildLevelRunners(file, scene.world);
-    scene.race = BuildRaceScreen(scene.screen);
-    // The progress bar measures the player's bride: without her its markers never move.
-    if (scene.race.rankingBar) scene.race.rankingBar->player = scene.runners.player;
-    scene.rivals = BuildLevelRivals(file, scene.world, scene.runners.player, scene.screen.levelController);
-    // A bride who holds a bouquet rams the one she runs into from behind.
-    if (ControllerPlayer* player = scene.runners.player) AddBumpers(player, player->flyParticle);
-    for (ControllerAI* rival : scene.rivals.rivals) AddBumpers(rival, rival->flyParticle);
-    scene.wallet = BuildWalletScreen(scene.screen, file.diamonds.links);
-    BuildRewardPanels(scene.screen, scene.wallet);
-    BuildCelebration(scene.screen, scene.wallet, scene.runners.player);
-    scene.diamonds = BuildLevelDiamonds(file, scene.world);
-    scene.items = BuildLevelItems(file, scene.world);
-    FeverController* fever = BuildLevelOutfits(scene.screen, scene.runners.player, scene.rivals.rivals);
-    // A wing pick-up shows the wings fever shows.
-    for (WingPickUp* wing : scene.items.wingPickUps) wing->wings = fever ? fever->angelWing : nullptr;
-    BuildBouquetLane(file);
-    scene.onboarding = BuildLevelOnboarding(file.onboarding, scene.screen);
-    // After the bride's dressing, which loads the save files the tiles show.
-    scene.shop = BuildShopScreen(scene.screen, scene.wallet, scene.runners.player);
-    // Last, once every part of the screen exists.
-    StackScreenLayers(scene.screen);
-    // The standings' reward row shows what the reward display computed.
-    if (LevelController* lc = scene.screen.levelController; lc && lc->standings) {
-        lc->standings->reward = [lc] {
-            return lc->rewardingSystem ? static_cast<int>(lc->rewardingSystem->diamondCount) : 0;
-        };
-    }
-
-    engine::GameObject* levelObject = engine::World::Current().CreateObject(screen_names::kLevel);
-    scene.level = levelObject->AddComponent<Level>();
-    scene.level->levelName = file.levelName;
-    scene.level->kissPoint = scene.world.kissPoint;
-    scene.level->groom = scene.rivals.groom;
-    scene.screen.levelController->currentL = scene.level;
-    scene.level->pickableObjects = scene.items.placedKinds;
-    scene.level->pickupGenerator = scene.items.itemGenerator;
-
-    auto byName = ObjectsByName();
-    scene.level->_levelStartEvents = Resolve(file.levelStartEvents, byName);
-    scene.level->_levelEndEvents = Resolve(file.levelEndEvents, byName);
-    scene.level->_setLevelEndEvents = Resolve(file.setLevelEndEvents, byName);
-    for (const TriggerVolume& t : file.triggers) {
-        auto it = byName.find(t.name);
-        if (it == byName.end()) continue;
-        if (auto* trigger = it->second->GetComponent<TriggerEvents>())
-            trigger->_triggerEvents = Resolve(t.events, byName);
-    }
+    for (auto& part : Parts(file, scene)) part();
     return scene;
+}
+
+engine::BuildSteps LevelSceneSteps(std::shared_ptr<const LevelFile> file) {
+    // Each step holds the file and the scene it fills, whichever outlives the other.
+    auto scene = std::make_shared<LevelScene>();
+    engine::BuildSteps steps;
+    for (auto& part : Parts(*file, *scene)) steps.push_back([file, scene, part] { part(); });
+    return steps;
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 // scripted events aimed at their objects.
 #pragma once
 
+#include <memory>
+
 #include "game/scenes/level_diamonds.h"
 #include "game/scenes/level_file.h"
 #include "game/scenes/level_items.h"
@@ -14,6 +16,7 @@
 #include "game/scenes/race_screen.h"
 #include "game/scenes/shop_screen.h"
 #include "game/scenes/wallet_screen.h"
+#include "platform/scene/scene_manager.h"
 
 namespace game {
 
@@ -35,5 +38,7 @@ struct LevelScene {
 
 // Inside the current build scope (a scene build, or a test's own scope).
 LevelScene BuildLevelScene(const LevelFile& file);
+// The same build in steps, for a background load.
+engine::BuildSteps LevelSceneSteps(std::shared_ptr<const LevelFile> file);
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/scenes/services_prefab.h"
 #include "game/scenes/ui_kit.h"
 #include "platform/render/camera.h"
+#include "platform/scene/behaviour.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
@@ -28,11 +29,43 @@ Version DataVersion() {
     return v;
 }
 
+// What the loading scene's first frame does not show: the services (their
+// sounds are synthesised as they are made), the data-version check (which
+// may write its file) and the loader. They are made on the frame after the
+// first, so the first picture reaches the screen without waiting for them;
+// the check still runs before the loader is shown.
+class LoadingStart : public engine::Behaviour {
+public:
+    int levelCount = 0;
+    engine::UIImage* fill = nullptr;
+    engine::Text* text = nullptr;
+
+    void Start() override { StartSequence(BuildTheRest()); }
+
+private:
+    engine::Sequence BuildTheRest() {
+        co_await engine::NextFrame{};
+        engine::World& world = *gameObject()->world();
+        world.BeginBuild();  // the new objects wake together, once their fields are set
+        BuildServices();
+        auto* main = world.CreateObject("MainController")->AddComponent<MainController>();
+        main->levels.resize(static_cast<size_t>(levelCount));
+        for (int k = 0; k < levelCount; ++k) main->levels[static_cast<size_t>(k)] = k + 1;
+        main->fillImage = fill;
+        main->m_Text = text;
+        // The loader waits, hidden, until the data version has been checked.
+        main->gameObject()->SetActive(false);
+        auto* version = world.CreateObject("VersionControl")->AddComponent<VersionControl>();
+        version->currentVersion = DataVersion();
+        version->mainController = main->gameObject();
+        world.EndBuild();
+    }
+};
+
 }  // namespace
 
-MainController* BuildLoadingScene(int levelCount) {
+void BuildLoadingScene(int levelCount) {
     engine::World& world = engine::World::Current();
-    BuildServices();
     engine::GameObject* cam = world.CreateObject("Main Camera");
     cam->tag = tags::kMainCamera;
     auto* camera = cam->AddComponent<engine::Camera>();
@@ -55,20 +88,10 @@ MainController* BuildLoadingScene(int levelCount) {
     fill->SetFillAmount(0);
     engine::Text* text = ui::Label(root, screen_names::kProgressText, "%0", 72, {0.5f, 0.5f}, {0, -320}, {600, 110});
 
-    auto* main = world.CreateObject("MainController")->AddComponent<MainController>();
-    main->levels.resize(static_cast<size_t>(levelCount));
-    for (int k = 0; k < levelCount; ++k) main->levels[static_cast<size_t>(k)] = k + 1;
-    main->fillImage = fill;
-    main->m_Text = text;
-
-    // The loader waits, hidden, until the data version has been checked.
-    world.BeginBuild();  // the check runs once its fields are set, also outside a scene load
-    main->gameObject()->SetActive(false);
-    auto* version = world.CreateObject("VersionControl")->AddComponent<VersionControl>();
-    version->currentVersion = DataVersion();
-    version->mainController = main->gameObject();
-    world.EndBuild();
-    return main;
+    auto* start = world.CreateObject("LoadingStart")->AddComponent<LoadingStart>();
+    start->levelCount = levelCount;
+    start->fill = fill;
+    start->text = text;
 }
 
 }  // namespace game

@@ -59,11 +59,12 @@ void RegisterScenes(engine::World& world, const LevelSet& set) {
     world.scenes().Register(0, "Main", [count] { BuildLoadingScene(count); });
     for (int k = 1; k <= count; ++k) {
         auto file = set.levels[static_cast<size_t>(k - 1)];
-        world.scenes().Register(k, "Level" + std::to_string(k), [file] { BuildLevelScene(*file); });
+        world.scenes().RegisterSteps(k, "Level" + std::to_string(k), [file] { return LevelSceneSteps(file); });
     }
     if (set.bonus) {
         auto file = set.bonus;
-        world.scenes().Register(MainController::kBonusScene, "BonusLevel", [file] { BuildLevelScene(*file); });
+        world.scenes().RegisterSteps(MainController::kBonusScene, "BonusLevel",
+                                     [file] { return LevelSceneSteps(file); });
     }
 }
 

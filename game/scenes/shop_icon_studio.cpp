@@ -9,7 +9,6 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
-#include "platform/render/spawn_model.h"
 #include "platform/scene/world.h"
 
 namespace game {
@@ -75,7 +74,7 @@ void ShopIconStudio::Build() {
     light->shadows = engine::LightShadows::None;
     sun->transform()->localRotation = engine::Quaternion::Euler(35, -30, 0);
 
-    bride_ = engine::SpawnModel(scene_parts::BrideModel());
+    bride_ = scene_parts::SpawnBride();
     manager_ = DressFromShop(bride_);
     manager_->loadCatalogue = nullptr;  // the studio reads and writes no save file
     for (const char* part : {engine::BrideParts::PlainDress, engine::BrideParts::NameFlag})

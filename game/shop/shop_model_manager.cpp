@@ -48,7 +48,8 @@ void ShopModelManager::SetDress(int id, const std::shared_ptr<engine::Material>&
     for (engine::GameObject* d : dresses)
         if (d) d->SetActive(false);
     engine::GameObject* dress = dresses[id];
-    if (auto* r = dress->GetComponent<engine::SkinnedMeshRenderer>()) r->SetSharedMaterial(material);
+    // The bride's dresses are models of their own: the mesh sits on a child.
+    if (auto* r = dress->GetComponentInChildren<engine::SkinnedMeshRenderer>(true)) r->SetSharedMaterial(material);
     dress->SetActive(true);
     currentDressID = id;
     if (dressChanged) dressChanged(dress, color);

@@ -9,7 +9,6 @@
 #include "game/shop/shop_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
-#include "platform/render/spawn_model.h"
 #include "platform/scene/world.h"
 
 namespace game {
@@ -62,7 +61,7 @@ void BuildShopLooks(engine::World& world) {
     auto* unlocks = holder->AddComponent<GradualUnlockSystem>();
     FillCatalogues(*shop, *unlocks);
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject* bride = engine::SpawnModel(scene_parts::BrideModel());
+        engine::GameObject* bride = scene_parts::SpawnBride();
         bride->transform()->localPosition = {-0.85f + 0.85f * i, 0, 0.6f * (i == 1)};
         bride->transform()->localRotation = engine::Quaternion::Euler(0, 170 + 10.0f * (i == 0) - 10.0f * (i == 2), 0);
         Dress(bride, *shop, kLooks[i]);

@@ -10,6 +10,7 @@
 #include "game/art/ui/ui_art.h"
 #include "game/common/animator_parameters.h"
 #include "game/common/tags.h"
+#include "game/scenes/scene_parts.h"
 #include "game/showcase/showcase_motion.h"
 #include "game/showcase/showcase_widgets.h"
 #include "platform/anim/animator.h"
@@ -122,7 +123,9 @@ struct BrideLook {
 
 GameObject* SpawnBride(const BrideLook& look, Vector3 at, Labels& labels) {
     using namespace engine::BrideParts;
-    GameObject* bride = Spawn(engine::BuildBride(look.tone), at, kPeopleYaw);
+    GameObject* bride = scene_parts::SpawnBride(engine::BuildBride(look.tone), nullptr);
+    bride->transform()->localPosition = at;
+    bride->transform()->localRotation = engine::Quaternion::Euler(0, kPeopleYaw, 0);
     for (const char* part : {PlainDress, Underwear, Hair1, NameFlag})
         if (GameObject* p = FindPart(bride, part)) p->SetActive(false);
     for (const char* part : look.outfit)

@@ -153,12 +153,10 @@ bool Renderer::Init() {
     const std::string v = impl->es ? "#version 300 es" : "#version 330 core";
     impl->version = v;
     using namespace shaders;
-    // The common variants are built now, so a shader fault shows at start.
-    if (!impl->Variant(Shading::Lit, false, true, false) || !impl->Variant(Shading::Lit, true, true, false) ||
-        !impl->Variant(Shading::Lit, false, false, true) || !impl->Variant(Shading::Water, false, true, false) ||
-        !impl->sky.Build(v, kSkyVertex, kSkyFragment, "sky") ||
-        !impl->particle.Build(v, kParticleVertex, kParticleFragment, "particles") ||
-        !impl->overlay.Build(v, kOverlayVertex, kOverlayFragment, "overlay") ||
+    // Only the overlays' shaders now: a first picture of a clear and the UI
+    // (the loading screen) needs no more, and the world's are built on the
+    // second frame (WorldShaders).
+    if (!impl->overlay.Build(v, kOverlayVertex, kOverlayFragment, "overlay") ||
         !impl->overlayPlain.Build(v, kOverlayVertex, kOverlayPlainFragment, "plain overlay")) {
         gl::ActiveContext() = 0;
         impl->context = 0;  // leave the half-built objects to the context
@@ -210,6 +208,20 @@ bool Renderer::Init() {
     return true;
 }
 
+bool Renderer::Impl::WorldShaders() {
+    if (worldShadersTried) return !worldShadersFailed;
+    worldShadersTried = true;
+    using namespace shaders;
+    worldShadersFailed = !Variant(Shading::Lit, false, true, false) || !Variant(Shading::Lit, true, true, false) ||
+                         !Variant(Shading::Lit, false, false, true) || !Variant(Shading::Water, false, true, false) ||
+                         !sky.Build(version, kSkyVertex, kSkyFragment, "sky") ||
+                         !particle.Build(version, kParticleVertex, kParticleFragment, "particles");
+    if (worldShadersFailed) Debug::Log("renderer: cannot build the world's shaders");
+    return !worldShadersFailed;
+}
+
+bool Renderer::shadersFailed() const { return impl_ && (impl_->worldShadersFailed || impl_->variantFailed); }
+
 float AutoRenderScale(int width, int height) { return std::min(width, height) >= 1080 ? 0.75f : 1.0f; }
 
 void Renderer::AddOverlay(OverlaySource* source) {
@@ -230,6 +242,10 @@ void Renderer::Render() {
     Impl& r = *impl_;
     gl::ActiveContext() = r.context;
     ++r.frame;
+    // The world's common shaders on the second frame, while a loading
+    // screen is up, so the first level frame does not wait for them; any
+    // frame that needs one earlier builds it then.
+    if (r.frame == 2) r.WorldShaders();
     stats_ = RenderStats{};
     const int w = Screen::width(), h = Screen::height();
     if (w <= 0 || h <= 0) return;

@@ -66,6 +66,9 @@ public:
     // line when the shaders cannot be built.
     bool Init();
     bool ready() const;
+    // A scene shader failed to build (the world's are built after Init,
+    // when first drawn or on the second frame); the log says which.
+    bool shadersFailed() const;
 
     RenderSettings settings;
     const RenderStats& stats() const { return stats_; }

@@ -42,7 +42,7 @@ void Renderer::RenderCamera(const Camera& camera, int w, int h) {
     DrawMeshes(viewProj, eye, false, 0);
     // The sky goes after the opaque world, at the far plane, so it only
     // shades the pixels nothing covers.
-    if (camera.clearFlags == CameraClearFlags::Skybox) {
+    if (camera.clearFlags == CameraClearFlags::Skybox && r.WorldShaders()) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
@@ -93,7 +93,7 @@ void Renderer::RenderParticles(const Camera& camera, const Matrix4& viewProj) {
             }
         }
     }
-    if (r.particleVerts.empty()) return;
+    if (r.particleVerts.empty() || !r.WorldShaders()) return;
     r.particle.Use();
     SetMatrix(r.particle.Uniform("uViewProj"), viewProj);
     Vector3 right = ct->right(), up = ct->up(), eye = ct->position();

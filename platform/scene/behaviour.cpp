@@ -52,12 +52,17 @@ bool Behaviour::Ready(const SequenceState& s) const {
     // Waits are given in float seconds (0.1f is a hair over 0.1) and frames
     // add up in doubles: a microsecond of slack keeps 6 frames = 0.1 s.
     switch (w.kind) {
-        case K::Scaled: return Time::timeAsDouble() + 1e-6 >= w.wakeAt;
-        case K::Real: return Time::realtimeAsDouble() + 1e-6 >= w.wakeAt;
-        case K::Until: return !w.condition || w.condition();
-        case K::Child: return !w.child || w.child->done;
+        case K::Scaled:
+            return Time::timeAsDouble() + 1e-6 >= w.wakeAt;
+        case K::Real:
+            return Time::realtimeAsDouble() + 1e-6 >= w.wakeAt;
+        case K::Until:
+            return !w.condition || w.condition();
+        case K::Child:
+            return !w.child || w.child->done;
         case K::Frame:
-        case K::None: return true;
+        case K::None:
+            return true;
     }
     return true;
 }

@@ -12,9 +12,7 @@ void Component::LateUpdate() { noLateUpdate_ = true; }
 
 Transform* Component::transform() const { return gameObject_->transform(); }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && gameObject_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;

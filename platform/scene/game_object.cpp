@@ -10,6 +10,7 @@ GameObject::GameObject(World* world, std::string n, uint64_t order)
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
+    if (staged_ && !world_->buildingInSteps_) return false;
     for (const Transform* t = &transform_; t; t = t->parent())
         if (!t->gameObject()->activeSelf_) return false;
     return true;

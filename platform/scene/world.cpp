@@ -42,7 +42,10 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
         raw->transform_.parent_ = parent;
         parent->children_.push_back(&raw->transform_);
     }
-    if (buildDepth_ > 0)
+    if (buildingInSteps_) {
+        raw->staged_ = true;
+        staged_.push_back(raw);
+    } else if (buildDepth_ > 0)
         pendingAwake_.push_back(raw);
     else
         raw->built_ = true;
@@ -138,7 +141,7 @@ void World::RemoveModule(EngineModule* module) {
 
 GameObject* World::Find(std::string_view name) const {
     for (auto& o : objects_)
-        if (!o->destroyed_ && o->name == name && o->activeInHierarchy()) return o.get();
+        if (o->name == name && Seen(*o)) return o.get();
     return nullptr;
 }
 
@@ -209,22 +212,60 @@ void World::RemoveDestroyed() {
     objects_ = std::move(kept);
 }
 
-void World::SwitchScene(const SceneInfo& scene) {
+void World::SwitchScene(const SceneInfo& scene, bool builtInSteps) {
     for (EngineModule* m : Modules()) m->OnSceneUnloading();
+    if (!builtInSteps) DropStaged();
+    // What a step made and then destroyed goes with the old scene's objects.
+    std::vector<GameObject*> staged;
+    for (GameObject* o : staged_)
+        if (!o->destroyed_) staged.push_back(o);
+    staged_.clear();
     for (auto& o : objects_)
-        if (!o->transform_.parent_ && !o->persistent_) MarkDestroyed(o.get());
+        if (!o->transform_.parent_ && !o->persistent_ && !o->staged_) MarkDestroyed(o.get());
     RemoveDestroyed();
     graveyard_.clear();
     removedComponents_.clear();
-    BeginBuild();
-    if (scene.build) scene.build();
-    EndBuild();
+    if (builtInSteps) {
+        // The objects made over the last frames wake now, in creation
+        // order, as at the end of a build.
+        for (GameObject* o : staged) o->staged_ = false, o->built_ = true;
+        for (GameObject* o : staged) AwakeAndEnable(o);
+    } else {
+        BeginBuild();
+        if (scene.build) scene.build();
+        if (scene.steps)
+            for (auto& step : scene.steps()) step();
+        EndBuild();
+    }
     for (EngineModule* m : Modules()) m->OnSceneLoaded();
+}
+
+// One step of a background load built in steps; what it makes stays
+// asleep (and out of every lookup) until the switch.
+void World::RunBuildStep() {
+    // Built for a load that was cancelled or replaced: never to be shown.
+    if (!staged_.empty() && scenes_.backgroundLoadId() != stagedFor_) DropStaged();
+    std::function<void()> step = scenes_.TakeBuildStep();
+    if (!step) return;
+    stagedFor_ = scenes_.backgroundLoadId();
+    ++buildDepth_;  // a build scope inside the step must not wake anything
+    buildingInSteps_ = true;
+    step();
+    buildingInSteps_ = false;
+    --buildDepth_;
+}
+
+void World::DropStaged() {
+    for (GameObject* o : staged_) MarkDestroyed(o);
+    staged_.clear();
 }
 
 void World::Frame(double realFrameTime) {
     Time::BeginFrame(realFrameTime);
-    if (const SceneInfo* s = scenes_.TakePendingSwitch()) SwitchScene(*s);
+    if (const SceneInfo* s = scenes_.TakePendingSwitch())
+        SwitchScene(*s, scenes_.switchBuiltInSteps());
+    else
+        RunBuildStep();
     for (EngineModule* m : Modules()) ProfiledCall(m, [m] { m->ReadInput(); });
     RunStarts();
 

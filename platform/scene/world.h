@@ -38,9 +38,16 @@ public:
     void EndBuild();
 
     // The first component of a class on an active object, in creation order.
-    template <class T> T* FindObjectOfType() const;
-    template <class T> std::vector<T*> FindObjectsOfType() const;
+    // While a background build step runs, lookups see what a build after
+    // the switch would: that scene's objects and those that survive loads.
+    template <class T>
+    T* FindObjectOfType() const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
     GameObject* Find(std::string_view name) const;  // active objects only
+    // While a background build step runs: whether the object goes with the
+    // scene that build replaces.
+    bool LeavesWithScene(const GameObject& o) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
     SceneManager& scenes() { return scenes_; }
@@ -63,7 +70,10 @@ private:
     void AwakeAndEnable(GameObject* o);
     void CallEnable(Component* c);
     void CallDisable(Component* c);
-    void SwitchScene(const SceneInfo& scene);
+    void SwitchScene(const SceneInfo& scene, bool builtInSteps);
+    void RunBuildStep();
+    void DropStaged();
+    bool Seen(const GameObject& o) const;
     void RunStarts();
     void RemoveDestroyed();
     void MarkDestroyed(GameObject* o);
@@ -72,13 +82,17 @@ private:
     std::vector<Component*> components_;  // creation order
     std::vector<Component*> startQueue_;
     std::vector<GameObject*> pendingAwake_;
-    std::vector<Behaviour*> sequenceOwners_;  // behaviours that ever ran a sequence
+    std::vector<Behaviour*> sequenceOwners_;              // behaviours that ever ran a sequence
     std::vector<std::unique_ptr<GameObject>> graveyard_;  // kept until the scene ends
     std::vector<std::unique_ptr<Component>> removedComponents_;
     std::vector<EngineModule*> modules_;
     SceneManager scenes_;
     uint64_t nextOrder_ = 1;
     int buildDepth_ = 0;
+    // The objects a background load has built so far, asleep, and its id.
+    std::vector<GameObject*> staged_;
+    uint64_t stagedFor_ = 0;
+    bool buildingInSteps_ = false;
     bool anyDestroyed_ = false;
     bool quitRequested_ = false;
     World* previous_ = nullptr;
@@ -101,24 +115,44 @@ private:
 // The game's shorthands, on the current world.
 inline void Destroy(GameObject* o) { World::Current().Destroy(o); }
 inline void Destroy(Component* c) { World::Current().Destroy(c); }
-template <class T> T* FindObjectOfType() { return World::Current().FindObjectOfType<T>(); }
-template <class T> std::vector<T*> FindObjectsOfType() { return World::Current().FindObjectsOfType<T>(); }
+template <class T>
+T* FindObjectOfType() {
+    return World::Current().FindObjectOfType<T>();
+}
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+    return World::Current().FindObjectsOfType<T>();
+}
 
-template <class T> T* World::FindObjectOfType() const {
+template <class T>
+T* World::FindObjectOfType() const {
     for (auto& o : objects_) {
-        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        if (!Seen(*o)) continue;
         if (T* c = o->GetComponent<T>()) return c;
     }
     return nullptr;
 }
 
-template <class T> std::vector<T*> World::FindObjectsOfType() const {
+template <class T>
+std::vector<T*> World::FindObjectsOfType() const {
     std::vector<T*> out;
     for (auto& o : objects_) {
-        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        if (!Seen(*o)) continue;
         for (T* c : o->GetComponents<T>()) out.push_back(c);
     }
     return out;
+}
+
+inline bool World::Seen(const GameObject& o) const {
+    if (o.destroyed_ || !o.activeInHierarchy()) return false;
+    return !LeavesWithScene(o);
+}
+
+inline bool World::LeavesWithScene(const GameObject& o) const {
+    if (!buildingInSteps_ || o.staged_) return false;
+    const Transform* root = &o.transform_;
+    while (root->parent()) root = root->parent();
+    return !root->gameObject()->persistent_;
 }
 
 }  // namespace engine

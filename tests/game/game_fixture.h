@@ -25,6 +25,10 @@ struct GameTest : ::testing::Test {
         for (int i = 0; i < n; ++i) world.Frame(1.0 / 60);
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+    // Enough frames for the loading scene to bring a level in: its first
+    // frame, the loader's, the level built a step a frame (about twenty
+    // steps), the switch; and room for a few more steps.
+    static constexpr int kLoadFrames = 32;
 
     // Debug lines written since the test began.
     std::vector<std::string> LogLines() const { return engine::Debug::Lines(); }

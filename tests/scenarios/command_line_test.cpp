@@ -195,8 +195,9 @@ TEST_F(ScenarioTest, AtTwentyFramesASecondTheAutopilotStillWinsTheShippedLevels)
 
 TEST_F(ScenarioTest, ScriptedPressesReachButtonsByName) {
     fs::path input = root / "input.json", report = root / "report.json";
+    // The first press once the level is up: the loading scene builds it a part a frame.
     ASSERT_TRUE(engine::Files::WriteAllText(input.string(),
-                                            R"({"events":[{"at":0.3,"press":"PlayButton"},{"at":2,"press":"OkButton"},)"
+                                            R"({"events":[{"at":0.7,"press":"PlayButton"},{"at":2,"press":"OkButton"},)"
                                             R"({"at":2.5,"press":"NoSuchButton"}]})")
                     .ok());
     Outcome r = Start({"--headless", "--data-dir", data.string(), "--input", input.string(), "--seconds", "6",
@@ -417,9 +418,10 @@ namespace {
 TEST_F(ScenarioTest, ATypedNameLastsThroughLevelsAndARestart) {
     std::string content = ScriptedResultsContent(3);
     fs::path input = root / "input.json", report = root / "report.json", again = root / "again.json";
-    // The name field sits near the top of the level screen; a tap focuses it.
-    ASSERT_TRUE(engine::Files::WriteAllText(input.string(), R"({"events":[{"at":0.3,"tap":[0.5,0.214]},)"
-                                                            R"({"at":0.5,"type":"Zoë 美玲 "},{"at":0.7,"key":"Return"}]})")
+    // The name field sits near the top of the level screen; a tap focuses it
+    // once the level is up (the loading scene builds it a part a frame).
+    ASSERT_TRUE(engine::Files::WriteAllText(input.string(), R"({"events":[{"at":0.7,"tap":[0.5,0.214]},)"
+                                                            R"({"at":0.9,"type":"Zoë 美玲 "},{"at":1.1,"key":"Return"}]})")
                     .ok());
     Outcome r = Start({"--headless", "--data-dir", data.string(), "--input", input.string(), "--autopilot", "--levels",
                        "2", "--seconds", "60", "--report", report.string()},
@@ -533,7 +535,9 @@ TEST_F(ScenarioTest, TheVideosTripleARewardAndSkipALevelThroughLevelSix) {
     // The counters: six level numbers played, the skip counted as one. The
     // level bar's fifth slot made level 6 the bonus scene, which takes no
     // place in the sequence; and each pass through the loading scene reads
-    // "LastLevel" back before a level stores it, so it keeps its first value.
+    // "LastLevel" back before a level stores it, so it keeps its first value
+    // (these levels end during their countdowns: no race starts behind the
+    // result, and the race flag is clear at every pass).
     std::vector<int> scenes;
     for (const JsonValue& e : results) scenes.push_back(static_cast<int>(e.Find("scene")->intValue()));
     EXPECT_EQ(scenes, (std::vector<int>{1, 2, 3, 4, 5, 28}));

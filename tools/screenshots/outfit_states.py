@@ -8,7 +8,9 @@ just past the wedding dress; the shipped level is not changed.
 
   tools/screenshots/outfit_states.py GAME OUTDIR
 
-writes OUTDIR/outfit-STATE_540x960.png and _1080x1920.png for each state.
+writes OUTDIR/outfit-STATE_540x960.png and _1080x1920.png for each state,
+and OUTDIR/outfit-states.png, the five 540x960 shots side by side
+(side_by_side.py; docs/outfit-states.png is that strip).
 The times were read from the run's report ("outfit" entries of its
 timeline): the dress at 13.8 s, the tear at 14.2 s, mud at 17.5 s, fever
 from 21.1 s."""
@@ -79,6 +81,9 @@ def main():
                 runs.append(subprocess.Popen(args, env=env, stdout=subprocess.DEVNULL))
         if any(r.wait() != 0 for r in runs):
             sys.exit("a run failed")
+        subprocess.run([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)), "side_by_side.py"),
+                        os.path.join(out, "outfit-states.png")] +
+                       [os.path.join(out, "outfit-%s_540x960.png" % state) for state in STATES], check=True)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

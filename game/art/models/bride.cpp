@@ -139,17 +139,6 @@ ModelData BuildBride(const std::string& skinToneName) {
     model.parts.push_back(WomanBodyPart(f, tone));
     model.parts.push_back(BonePart(Face, MakeFaceMesh(f, true), f.rig, "Head", FaceColors(tone)));
 
-    model.parts.push_back(SkinnedPart(PlainDress, MakePlainDress(f), {Palette::SkyBlue, Color::white()}));
-    model.parts.push_back(SkinnedPart(Underwear, MakeUnderwear(f), {Palette::Ivory}));
-    model.parts.push_back(
-        SkinnedPart(WeddingDress1, MakeBallGown(f), {Palette::BridalWhite, Palette::SoftPink}, false));
-    model.parts.push_back(SkinnedPart(WeddingDress2, MakeMermaidDress(f), {Palette::Ivory, Palette::Pearl}, false));
-    model.parts.push_back(SkinnedPart(WeddingDress3, MakeTrainDress(f), {Palette::BridalWhite, Palette::Pink}, false));
-    model.parts.push_back(SkinnedPart(WeddingDress4, MakeShortDress(f), {Palette::Ivory, Palette::HotPink}, false));
-    model.parts.push_back(SkinnedPart(WeddingDress5, MakeTeaDress(f), {Palette::Ivory, Palette::SoftPink}, false));
-    model.parts.push_back(SkinnedPart(TornDress, MakeTornDress(f), {Palette::BridalWhite}, false));
-    model.parts.push_back(BonePart(Veil, MakeVeil(f), f.rig, "Head", {Color(1, 1, 1, 0.8f), Palette::Pearl}, false));
-
     ModelPart bouquet = LocalBonePart(Bouquet, MakeBouquetMesh(k), f.rig, "Hand.R",
                                       {Color::white(), Palette::Leaf, Palette::Pink}, false);
     {
@@ -160,15 +149,6 @@ ModelData BuildBride(const std::string& skinToneName) {
         bouquet.localRotation = Quaternion::Euler(25, 0, 0);
     }
     model.parts.push_back(std::move(bouquet));
-    model.parts.push_back(SkinnedPart(Heels, MakeHeels(f), {Palette::Pearl, Palette::Pink}, false));
-
-    const Color hair[4] = {Palette::HairColors()[0], Palette::HairColors()[1], Palette::HairColors()[2],
-                           Palette::HairColors()[3]};
-    const HairStyle styles[4] = {HairStyle::LongStraight, HairStyle::Bun, HairStyle::Ponytail, HairStyle::Bob};
-    const char* hairNames[4] = {Hair1, Hair2, Hair3, Hair4};
-    for (int i = 0; i < 4; ++i)
-        model.parts.push_back(
-            BonePart(hairNames[i], MakeHair(f, styles[i]), f.rig, "Head", {hair[i], Palette::Pink}, i == 0));
 
     ModelPart crown = LocalBonePart(Crown, MakeCrown(k), f.rig, "Head", {Palette::Gold, Palette::Pink}, false);
     crown.localPosition = Vector3{0, 0.3f * k, 0};  // sits on her hair, clear of the flag pole
@@ -184,20 +164,6 @@ ModelData BuildBride(const std::string& skinToneName) {
     flag.localPosition = Vector3{0, 0.95f * k, 0};
     model.parts.push_back(std::move(flag));
     return model;
-}
-
-std::optional<ModelPart> BuildBrideHairStyle(const std::string& style) {
-    static const std::pair<const char*, HairStyle> kStyles[] = {{"Braid", HairStyle::Braid},
-                                                                {"TwinBuns", HairStyle::TwinBuns},
-                                                                {"SidePonytail", HairStyle::SidePonytail},
-                                                                {"CurlyBob", HairStyle::CurlyBob}};
-    for (auto [name, kind] : kStyles)
-        if (style == name) {
-            const PersonFrame f = MakePersonFrame(HumanShape{}, BodyLook{});
-            return BonePart(std::string("Hair.") + name, MakeHair(f, kind), f.rig, "Head",
-                            {Palette::HairColors()[0], Palette::Pink});
-        }
-    return std::nullopt;
 }
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 // The bride: the human rig, a skinned body with skin and underwear slots, a
-// face, and every outfit piece as a named part the game shows and hides.
+// face and what she holds or grows (bouquet, crown, wings, rotor, flag) as
+// named parts the game shows and hides. Her clothes and hair styles are
+// models of their own, each a skinned mesh with its own skeleton, which the
+// game binds to hers by bone names when it builds her.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/render/mesh_data.h"
 
@@ -35,14 +39,29 @@ inline constexpr const char* HelicopterRotor = "HelicopterRotor";
 inline constexpr const char* NameFlag = "NameFlag";
 }  // namespace BrideParts
 
-// ~1.7 tall, feet at y = 0, facing +z. Shown at first: body, face, plain
-// dress, underwear, Hair1 and the name flag; every other part is hidden.
-// `skinTone` names one of Palette::SkinTones().
+// ~1.7 tall, feet at y = 0, facing +z. Shown at first: body, face and the
+// name flag; every other part is hidden. `skinTone` names one of
+// Palette::SkinTones().
 ModelData BuildBride(const std::string& skinTone = "Light");
 
-// The shop's hair styles beyond the four on her model ("Braid", "TwinBuns",
-// "SidePonytail", "CurlyBob"), made for her head the same way: a part on
-// "Head" with slots hair and accent. None for another name.
+// One piece of her clothes as a modelling tool would hand it over: a model
+// named as the piece (PlainDress, Underwear, WeddingDress1–5, TornDress,
+// Veil, Heels, Hair1–4) whose skeleton holds only the bones the mesh is
+// weighted to, named as hers, at her rest pose, in no hierarchy; and one
+// skinned part, "NAME.Mesh", whose bone indices point into that skeleton.
+// `worn`: she has it on when she is built (the plain dress, the underwear
+// and Hair1).
+struct BrideGarment {
+    ModelData model;
+    bool worn = false;
+};
+std::vector<BrideGarment> BuildBrideClothes();
+inline constexpr const char* kGarmentMeshSuffix = ".Mesh";
+
+// A hair style made for her head, as a part on "Head" (slots hair and
+// accent): the four of her clothes ("LongStraight", "Bun", "Ponytail",
+// "Bob", in the colours she wears them) and the shop's own ("Braid",
+// "TwinBuns", "SidePonytail", "CurlyBob"). None for another name.
 std::optional<ModelPart> BuildBrideHairStyle(const std::string& style);
 
 }  // namespace engine

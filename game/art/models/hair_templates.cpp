@@ -26,30 +26,21 @@ struct HairModel {
     engine::Quaternion localRotation;
 };
 
-// The bride model's own hair parts, which are modelled in the head bone's space.
+// Every style modelled in the head bone's space, built on first use.
 const std::map<std::string, HairModel>& Models() {
     static const std::map<std::string, HairModel> models = [] {
-        const engine::ModelData bride = engine::BuildBride();
-        const std::pair<const char*, const char*> parts[] = {{"LongStraight", engine::BrideParts::Hair1},
-                                                             {"Bun", engine::BrideParts::Hair2},
-                                                             {"Ponytail", engine::BrideParts::Hair3},
-                                                             {"Bob", engine::BrideParts::Hair4}};
         std::map<std::string, HairModel> out;
-        auto add = [&out](const std::string& style, const engine::ModelPart& part) {
+        for (const std::string& style : HairStyles()) {
+            std::optional<engine::ModelPart> part = engine::BuildBrideHairStyle(style);
+            if (!part) continue;
             HairModel m;
-            m.data = part.mesh;
-            for (const engine::Color& c : part.slotColors)
+            m.data = part->mesh;
+            for (const engine::Color& c : part->slotColors)
                 m.materials.push_back(engine::Material::Create(c, style + ".hair"));
-            m.localPosition = part.localPosition;
-            m.localRotation = part.localRotation;
+            m.localPosition = part->localPosition;
+            m.localRotation = part->localRotation;
             out[style] = std::move(m);
-        };
-        for (auto [style, partName] : parts)
-            for (const engine::ModelPart& part : bride.parts)
-                if (part.name == partName) add(style, part);
-        // The shop's own styles, made for her head like the four above.
-        for (const char* style : {"Braid", "TwinBuns", "SidePonytail", "CurlyBob"})
-            if (std::optional<engine::ModelPart> part = engine::BuildBrideHairStyle(style)) add(style, *part);
+        }
         return out;
     }();
     return models;

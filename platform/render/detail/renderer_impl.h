@@ -96,6 +96,10 @@ struct Renderer::Impl {
     std::unordered_map<int, std::unique_ptr<GlProgram>> variants;
     uint64_t pass = 0;
     bool variantFailed = false;
+    bool worldShadersTried = false, worldShadersFailed = false;
+    // The common scene variants, the sky and the particles, built once;
+    // false (with a log line, once) when they cannot be.
+    bool WorldShaders();
 
     GlProgram* Variant(Shading shading, bool skinned, bool shadows, bool depthOnly, bool textured = false,
                        bool twoSided = false) {

@@ -2,6 +2,7 @@
 // the once-only guards, the counters, the level events and the panels.
 #include "game/flow/level.h"
 #include "game/flow/touch_down.h"
+#include "game/runners/controller.h"
 #include "game/scenes/level_scene.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
@@ -101,6 +102,30 @@ TEST_F(LevelSceneTest, ASecondTapStartsNoSecondCountdown) {
     Seconds(3);
     EXPECT_FALSE(LC::gameRunning);
     EXPECT_FALSE(Shown("Countdown"));
+}
+
+// A level that ends while its countdown runs (a scripted end, a skip) starts
+// no race behind its result: the race flag stays clear, so the next pass
+// through the loading scene reads the stored counters back.
+TEST_F(LevelSceneTest, ALevelEndedDuringTheCountdownStartsNoRace) {
+    struct Case {
+        const char* name;
+        void (LevelController::*end)();
+    };
+    for (Case c :
+         {Case{"complete", &LevelController::CompleteLevelSetup}, Case{"fail", &LevelController::FailLevelSetup}}) {
+        ResetRunState();
+        Enter(2, 2);
+        touch()->StartGame();
+        Seconds(1.0);
+        (lc()->*c.end)();
+        Seconds(2.5);
+        EXPECT_FALSE(LC::gameRunning) << c.name;
+        ASSERT_NE(lc()->player, nullptr);
+        EXPECT_FALSE(lc()->player->activate) << c.name;
+        EXPECT_FALSE(Shown("Countdown")) << c.name;
+        EXPECT_FALSE(Shown("Progression")) << c.name;
+    }
 }
 
 TEST_F(LevelSceneTest, ABonusLevelShowsNoProgressionAndStoresItsFlag) {
@@ -229,11 +254,11 @@ TEST_F(LevelSceneTest, ALostLevelShowsTheFailPanelAndChangesNoValue) {
 TEST_F(LevelSceneTest, TheABEventsGoOutInTheFirstLevelSceneOfARunOnly) {
     RegisterScenes(world, TestLevelSet(3));
     world.scenes().LoadScene("Main");
-    Frames(6);
+    Frames(kLoadFrames);
     for (int k = 0; k < 2; ++k) {
         world.FindObjectOfType<LevelController>()->CompleteLevelSetup();
         world.FindObjectOfType<LevelController>()->NextLevel();
-        Frames(6);
+        Frames(kLoadFrames);
     }
     EXPECT_EQ(ActiveScene(world), 3);
     auto ab = Events("ab_experiment_group");

@@ -1,5 +1,6 @@
 // The level counters and the loading scene: which scene is played, what is
 // stored and logged, and the progress bar.
+#include <algorithm>
 #include <map>
 
 #include "game/flow/main_controller.h"
@@ -33,7 +34,7 @@ TEST_P(LoaderTest, PicksTheSceneStoresAndLogs) {
     LevelSet set = TestLevelSet(9);
     RegisterScenes(world, set);
     world.scenes().LoadScene("Main");
-    Frames(8);
+    Frames(kLoadFrames);
     EXPECT_EQ(ActiveScene(world), c.expectedScene);
     EXPECT_EQ(LC::currentLevel, c.expectedScene);
     EXPECT_EQ(LC::levelIndex, c.expectedLevelIndex);
@@ -95,7 +96,7 @@ TEST_F(GameTest, ARetryNeverWraps) {
     LC::restarted = true;
     RegisterScenes(world, TestLevelSet(9));
     world.scenes().LoadScene("Main");
-    Frames(6);
+    Frames(kLoadFrames);
     EXPECT_EQ(LC::currentLevel, 10);
     EXPECT_FALSE(engine::StoredSettings::Shared().HasKey("CurrentLevel"));
     EXPECT_EQ(LogLines()[0], "Restart Level");
@@ -108,7 +109,7 @@ TEST_F(GameTest, AnUnfinishedRaceKeepsTheValuesInMemory) {
     LC::levelIndex = 7;
     RegisterScenes(world, TestLevelSet(9));
     world.scenes().LoadScene("Main");
-    Frames(6);
+    Frames(kLoadFrames);
     EXPECT_EQ(ActiveScene(world), 2);
     EXPECT_EQ(LC::levelIndex, 7);
 }
@@ -119,7 +120,7 @@ TEST_F(GameTest, CompletingLevelsAdvancesAndTheLastOneWraps) {
     RegisterScenes(world, TestLevelSet(2));
     world.scenes().Register(9, "Level9", [] {});
     world.scenes().LoadScene("Main");
-    Frames(6);
+    Frames(kLoadFrames);
     auto& settings = engine::StoredSettings::Shared();
     for (int k = 1; k <= 2; ++k) {
         ASSERT_EQ(ActiveScene(world), k);
@@ -130,7 +131,7 @@ TEST_F(GameTest, CompletingLevelsAdvancesAndTheLastOneWraps) {
         EXPECT_EQ(settings.GetInt("LastLevel"), 1) << "the stored last level lags one next-level step";
         lc->NextLevel();
         EXPECT_EQ(LC::lastLevel, k);
-        Frames(6);
+        Frames(kLoadFrames);
     }
     EXPECT_EQ(ActiveScene(world), 9);
     EXPECT_EQ(settings.GetInt("CurrentLevel"), 9);
@@ -144,11 +145,11 @@ TEST_F(GameTest, AFailedLevelAndARetryChangeNothingStored) {
     engine::StoredSettings::Shared().SetInt("CurrentLevelIndex", 2);
     engine::StoredSettings::Shared().SetInt("LevelIndex", 2);
     world.scenes().LoadScene("Main");
-    Frames(6);
+    Frames(kLoadFrames);
     auto* lc = world.FindObjectOfType<LevelController>();
     lc->FailLevelSetup();
     lc->TryAgain();
-    Frames(6);
+    Frames(kLoadFrames);
     EXPECT_EQ(ActiveScene(world), 2);
     EXPECT_EQ(LC::levelIndex, 2);
     EXPECT_EQ(engine::StoredSettings::Shared().GetInt("CurrentLevelIndex"), 2);
@@ -170,17 +171,21 @@ TEST(ProgressText, TruncatesTowardZero) {
         EXPECT_EQ(MainController::ProgressText(c.progress), c.text) << c.progress;
 }
 
-// The bar follows the load: half way, then full with "%100" once the engine
-// reports 0.9, and the level replaces the loading scene.
+// The bar follows the load, a step of the level's build a frame, then full
+// with "%100" once the engine reports 0.9, and the level replaces the
+// loading scene.
 TEST_F(GameTest, TheBarShowsTheLoadAndJumpsToFullAtNinetyPercent) {
-    RegisterScenes(world, TestLevelSet(1));
+    LevelSet set = TestLevelSet(1);
+    const size_t steps = LevelSceneSteps(set.levels[0]).size();
+    ASSERT_GT(steps, 1u);
+    RegisterScenes(world, set);
     world.scenes().LoadScene("Main");
-    Frames(1);  // the loading scene is built; its start waits a frame before loading
+    Frames(2);  // the loading scene's first frame, then its loader, whose start waits a frame before loading
     auto* main = world.FindObjectOfType<MainController>();
     ASSERT_NE(main, nullptr);
     std::vector<std::string> texts;
     std::vector<float> fills;
-    for (int i = 0; i < 6 && ActiveScene(world) == 0; ++i) {
+    for (int i = 0; i < kLoadFrames && ActiveScene(world) == 0; ++i) {
         Frames(1);
         if (ActiveScene(world) != 0) break;
         texts.push_back(main->m_Text->text);
@@ -190,18 +195,23 @@ TEST_F(GameTest, TheBarShowsTheLoadAndJumpsToFullAtNinetyPercent) {
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back(), "%100");
     EXPECT_EQ(fills.back(), 1.0f);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "%45"), texts.end());
+    // The bar moves on with each step of the level's build, never back: the
+    // first of them shows, at 0.9 of its share of the steps.
+    EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
+    const std::string first = MainController::ProgressText(0.9f / static_cast<float>(steps));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), first), texts.end()) << first;
 }
 
 TEST_F(GameTest, ASecondLoadRequestWhileLoadingIsIgnored) {
     RegisterScenes(world, TestLevelSet(2));
     world.scenes().LoadScene("Main");
-    Frames(3);  // the first load is under way
+    // Until the first load is under way, its scene picked.
+    for (int i = 0; i < kLoadFrames && world.scenes().backgroundLoadId() == 0; ++i) Frames(1);
     auto* main = world.FindObjectOfType<MainController>();
     ASSERT_TRUE(main->loadStarted);
     LC::currentLevel = 2;  // a second request would now load scene 2
     main->LoadScene(0);
-    Frames(6);
+    Frames(kLoadFrames);
     EXPECT_EQ(ActiveScene(world), 1);
 }
 
@@ -211,7 +221,7 @@ TEST_F(GameTest, ADueBonusLevelLoadsTheBonusScene) {
     RegisterScenes(world, set);
     LC::loadBonusLevel = true;
     world.scenes().LoadScene("Main");
-    Frames(6);
+    Frames(kLoadFrames);
     EXPECT_EQ(ActiveScene(world), MainController::kBonusScene);
     EXPECT_EQ(engine::StoredSettings::Shared().GetInt("currentBonus", -1), 1);
 }

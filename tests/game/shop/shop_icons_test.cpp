@@ -112,7 +112,7 @@ struct StudioTest : GameTest {
         ASSERT_TRUE(renderer.Init());
         world.BeginBuild();
         BuildServices();
-        bride = engine::SpawnModel(scene_parts::BrideModel());
+        bride = scene_parts::SpawnBride();
         manager = DressFromShop(bride);
         world.EndBuild();
         shop = DataManager::Instance()->shopSystem;

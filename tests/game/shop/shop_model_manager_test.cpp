@@ -34,7 +34,7 @@ struct DressingTest : GameTest {
     void Build() {
         world.BeginBuild();
         BuildServices();
-        bride = engine::SpawnModel(scene_parts::BrideModel());
+        bride = scene_parts::SpawnBride();
         manager = DressFromShop(bride);
         manager->dressChanged = [this](engine::GameObject* dress, engine::Color torn) {
             outfitDress = dress;
@@ -46,9 +46,8 @@ struct DressingTest : GameTest {
     engine::GameObject* Part(const char* name) const { return scene_parts::FindBelow(bride, name); }
     engine::SceneRenderer* Renderer(const char* name) const {
         engine::GameObject* o = Part(name);
-        if (!o) return nullptr;
-        if (auto* s = o->GetComponent<engine::SkinnedMeshRenderer>()) return s;
-        return o->GetComponent<engine::MeshRenderer>();
+        // A piece of her clothes is a model of its own, its mesh on a child.
+        return o ? o->GetComponentInChildren<engine::SceneRenderer>(true) : nullptr;
     }
     // The hair models shown on her head (the model's other styles are hidden parts).
     std::vector<engine::GameObject*> Hairs() const {

@@ -1,5 +1,6 @@
 // Every model of the catalogue, drawn from four sides, is lit like its own
-// colours: no side of it draws dark. Each is drawn at three sizes, since a
+// colours: no side of it draws dark. The bride wears her clothes, each a
+// model of its own, and puts on each piece she does not wear at first. Each is drawn at three sizes, since a
 // part small on screen draws from its coarse copies (the near and the far
 // detail level), and a fault there shows only from afar: the veil pick-up
 // and the gown's top drew black until their two sides were kept apart in
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "game/art/models/bride.h"
 #include "game/art/models/catalogue.h"
 #include "platform/core/mathf.h"
 #include "platform/render/mesh.h"
@@ -47,6 +49,15 @@ protected:
         }
         center = (lo + hi) * 0.5f;
         radius = std::max((hi - lo).magnitude() * 0.5f, 0.01f);
+    }
+
+    // The highest hidden object between a hidden renderer and the model's
+    // root: a part hides itself, a piece of clothes hides its whole model.
+    static GameObject* HiddenAbove(SceneRenderer* r, GameObject* root) {
+        GameObject* hidden = nullptr;
+        for (Transform* t = r->transform(); t && t != root->transform(); t = t->parent())
+            if (!t->gameObject()->activeSelf()) hidden = t->gameObject();
+        return hidden;
     }
 
     static void SetShading(GameObject* root, Shading shading) {
@@ -90,11 +101,16 @@ TEST_F(FourSides, EveryModelIsLitLikeItsColoursFromEverySideAndDistance) {
     for (const ModelEntry& entry : ModelCatalogue()) {
         ModelData model = entry.build();
         GameObject* root = SpawnModel(model);
+        // Drawn at rest, each piece on its own skeleton sits on her as the
+        // game's binding to her bones would put it.
+        if (entry.name == "Bride")
+            for (const BrideGarment& piece : BuildBrideClothes())
+                SpawnModel(piece.model, root->transform())->SetActive(piece.worn);
         // The model as built, then with each part it hides at first (the
         // gowns, the veil, the crown, ...) put on in turn.
         std::vector<GameObject*> looks{nullptr};
         for (SceneRenderer* r : root->GetComponentsInChildren<SceneRenderer>(true))
-            if (!r->gameObject()->activeInHierarchy()) looks.push_back(r->gameObject());
+            if (!r->gameObject()->activeInHierarchy()) looks.push_back(HiddenAbove(r, root));
         for (GameObject* part : looks) {
             if (part) part->SetActive(true);
             Vector3 center;

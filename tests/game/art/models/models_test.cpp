@@ -91,8 +91,13 @@ TEST(Catalogue, StaysWithinTriangleBudgets) {
 class BrideModel : public ::testing::Test {
 protected:
     ModelData bride = BuildBride();
+    std::vector<BrideGarment> clothes = BuildBrideClothes();
+    // A part of her model, or the mesh of a piece of her clothes (in model
+    // space at her rest pose, like her skinned parts).
     const ModelPart& Part(const std::string& name) {
         const ModelPart* p = FindPart(bride, name);
+        for (const BrideGarment& g : clothes)
+            if (!p && g.model.name == name) p = FindPart(g.model, name + kGarmentMeshSuffix);
         EXPECT_NE(p, nullptr) << name;
         return p ? *p : bride.parts.front();
     }
@@ -137,22 +142,15 @@ TEST_F(BrideModel, FacesPlusZ) {
     EXPECT_GT(feet.min.z, -0.08f);
 }
 
-TEST_F(BrideModel, HasEveryOutfitPartWithTheRightStart) {
+TEST_F(BrideModel, HasEveryPartWithTheRightStart) {
     struct Expect {
         const char* name;
         bool visible;
         const char* bone;  // nullptr: skinned
     } parts[] = {
-        {BrideParts::Body, true, nullptr},           {BrideParts::Face, true, "Head"},
-        {BrideParts::PlainDress, true, nullptr},     {BrideParts::Underwear, true, nullptr},
-        {BrideParts::WeddingDress1, false, nullptr}, {BrideParts::WeddingDress2, false, nullptr},
-        {BrideParts::WeddingDress3, false, nullptr}, {BrideParts::WeddingDress4, false, nullptr},
-        {BrideParts::WeddingDress5, false, nullptr}, {BrideParts::TornDress, false, nullptr},
-        {BrideParts::Veil, false, "Head"},           {BrideParts::Bouquet, false, "Hand.R"},
-        {BrideParts::Heels, false, nullptr},         {BrideParts::Hair1, true, "Head"},
-        {BrideParts::Hair2, false, "Head"},          {BrideParts::Hair3, false, "Head"},
-        {BrideParts::Hair4, false, "Head"},          {BrideParts::Crown, false, "Head"},
-        {BrideParts::AngelWings, false, nullptr},    {BrideParts::HelicopterRotor, false, "Head"},
+        {BrideParts::Body, true, nullptr},        {BrideParts::Face, true, "Head"},
+        {BrideParts::Bouquet, false, "Hand.R"},   {BrideParts::Crown, false, "Head"},
+        {BrideParts::AngelWings, false, nullptr}, {BrideParts::HelicopterRotor, false, "Head"},
         {BrideParts::NameFlag, true, "Hips"},
     };
     for (const auto& e : parts) {
@@ -166,6 +164,66 @@ TEST_F(BrideModel, HasEveryOutfitPartWithTheRightStart) {
     // The body's first two slots are skin (the shop swaps both), a third
     // holds the painted underwear.
     EXPECT_GE(Part(BrideParts::Body).mesh.submeshes.size(), 3u);
+}
+
+// Each piece of her clothes comes as its own model, the way clothes made
+// apart from her would: a skeleton of only the bones it moves with, named
+// as hers and at her rest pose, which the game maps onto hers by name.
+TEST_F(BrideModel, EveryPieceOfHerClothesIsAModelOfItsOwn) {
+    struct Expect {
+        const char* name;
+        bool worn;
+        std::vector<const char*> bones;  // some it must move with
+    } pieces[] = {
+        {BrideParts::PlainDress, true, {"Hips", "Chest", "UpperLeg.L"}},
+        {BrideParts::Underwear, true, {"Hips", "Chest"}},
+        {BrideParts::WeddingDress1, false, {"Hips", "Chest"}},
+        {BrideParts::WeddingDress2, false, {"Hips", "UpperLeg.R"}},
+        {BrideParts::WeddingDress3, false, {"Hips"}},
+        {BrideParts::WeddingDress4, false, {"Hips", "UpperArm.L", "UpperArm.R"}},
+        {BrideParts::WeddingDress5, false, {"Hips"}},
+        {BrideParts::TornDress, false, {"Hips"}},
+        {BrideParts::Veil, false, {"Head"}},
+        {BrideParts::Heels, false, {"Foot.L", "Foot.R"}},
+        {BrideParts::Hair1, true, {"Head"}},
+        {BrideParts::Hair2, false, {"Head"}},
+        {BrideParts::Hair3, false, {"Head"}},
+        {BrideParts::Hair4, false, {"Head"}},
+    };
+    ASSERT_EQ(clothes.size(), std::size(pieces));
+    const std::vector<BonePose> rest = BindPoses(bride.skeleton);
+    for (size_t i = 0; i < clothes.size(); ++i) {
+        const ModelData& piece = clothes[i].model;
+        SCOPED_TRACE(piece.name);
+        EXPECT_EQ(piece.name, pieces[i].name);
+        EXPECT_EQ(clothes[i].worn, pieces[i].worn);
+        ASSERT_EQ(piece.parts.size(), 1u);
+        const ModelPart& mesh = piece.parts[0];
+        EXPECT_EQ(mesh.name, piece.name + kGarmentMeshSuffix);
+        EXPECT_EQ(mesh.bone, -1);
+        EXPECT_TRUE(mesh.visible) << "the piece's object is shown and hidden, not its mesh";
+        const auto& bones = piece.skeleton.bones;
+        ASSERT_TRUE(WellFormed(mesh.mesh, bones.size()));
+        EXPECT_LT(bones.size(), bride.skeleton.bones.size()) << "only the bones it moves with";
+        std::vector<bool> weighted(bones.size(), false);
+        for (size_t v = 0; v < mesh.mesh.boneIndices.size(); ++v)
+            for (int j = 0; j < 4; ++j)
+                if (mesh.mesh.boneWeights[v][j] > 0) weighted[mesh.mesh.boneIndices[v][j]] = true;
+        for (size_t b = 0; b < bones.size(); ++b) {
+            SCOPED_TRACE(bones[b].name);
+            const int hers = bride.skeleton.Find(bones[b].name);
+            ASSERT_GE(hers, 0) << "a bone she does not have";
+            EXPECT_EQ(bones[b].parent, -1);
+            EXPECT_LT(Vector3::Distance(bones[b].localPosition, rest[hers].position), 1e-5f);
+            EXPECT_EQ(bones[b].localRotation, rest[hers].rotation);
+            EXPECT_TRUE(weighted[b]) << "a bone nothing moves with";
+        }
+        for (const char* name : pieces[i].bones) {
+            bool has = false;
+            for (const auto& b : bones) has = has || b.name == name;
+            EXPECT_TRUE(has) << name;
+        }
+    }
 }
 
 TEST_F(BrideModel, WeddingDressesHaveDifferentSilhouettes) {
@@ -284,6 +342,8 @@ TEST_F(BrideModel, DressedForTheRaceStaysLight) {
     size_t n = 0;
     for (const auto& p : bride.parts)
         if (p.visible) n += TriangleCount(p.mesh);
+    for (const BrideGarment& g : clothes)
+        if (g.worn) n += TriangleCount(g.model.parts[0].mesh);
     EXPECT_LT(n, 4000u);
 }
 
