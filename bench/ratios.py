@@ -17,6 +17,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
@@ -96,8 +97,11 @@ def median_of_race(profile, column=1):
 def fill_layers(b):
     """CPU of a drawn race frame over the CPU of one full-screen layer, one rasteriser thread.
 
-    The reference draws its layers while the game runs, so both see the
-    machine as it is in that minute."""
+    The reference draws its layers over and over while the game runs, from
+    its start to its end, and the layer is the median of those runs: one
+    short run beside the game's start-up measured the machine of that half
+    second only (the game's race comes half a minute later on one thread),
+    and single pairs scattered by a factor of two."""
     env = dict(b.env, LP_NUM_THREADS="0")
     rows = []
     for w, h, scales in LAYER_SIZES:
@@ -112,16 +116,45 @@ def fill_layers(b):
                            str(RACE_TO + 0.1), "--seconds", str(RACE_TO + 0.2)]
                 if b.has_render_scale:
                     options += ["--render-scale", str(scale)]
-                ref = subprocess.Popen([os.path.join(b.ref, "bench_ref_fill"), str(w), str(h), "8",
-                                        str(max(4, 40 * 540 * 960 // (w * h)))], env=env, stdout=subprocess.PIPE,
-                                       text=True)
-                profile, _, _ = b.run_game(*options, env=env)
-                out, _ = ref.communicate()
-                if ref.returncode != 0:
-                    raise SystemExit("bench: the fill reference failed")
-                ratios.append(median_of_race(profile) / json.loads(out)["cpuUsPerLayer"])
+                with Reference(b, w, h, env) as layer:
+                    profile, _, _ = b.run_game(*options, env=env)
+                ratios.append(median_of_race(profile) / layer.median())
             rows.append(("%d x %d" % (w, h), scale, statistics.median(ratios), ratios))
     return rows
+
+
+class Reference:
+    """bench_ref_fill run again and again beside the game, on a thread of its own."""
+
+    def __init__(self, b, w, h, env):
+        self.command = [os.path.join(b.ref, "bench_ref_fill"), str(w), str(h), "8",
+                        str(max(4, 40 * 540 * 960 // (w * h)))]
+        self.env = env
+        self.layers = []
+        self.failed = False
+        self.done = threading.Event()
+        self.thread = threading.Thread(target=self.loop)
+
+    def loop(self):
+        while not self.done.is_set():
+            run = subprocess.run(self.command, env=self.env, capture_output=True, text=True)
+            if run.returncode != 0:
+                self.failed = True
+                return
+            self.layers.append(json.loads(run.stdout)["cpuUsPerLayer"])
+
+    def __enter__(self):
+        self.thread.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.done.set()
+        self.thread.join()
+
+    def median(self):
+        if self.failed or not self.layers:
+            raise SystemExit("bench: the fill reference failed")
+        return statistics.median(self.layers)
 
 
 def start_up(b):

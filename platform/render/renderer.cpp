@@ -262,6 +262,7 @@ void Renderer::Render() {
     Camera* shadowCamera = Camera::main();
     if (shadowCamera && !InCurrentWorld(shadowCamera)) shadowCamera = nullptr;
     if (!shadowCamera && !cameras.empty()) shadowCamera = cameras.front();
+    r.worldScale = settings.renderScale > 0 ? std::min(settings.renderScale, 1.0f) : AutoRenderScale(w, h);
     if (settings.shadows && light && r.shadowStrength > 0 && shadowCamera) RenderShadows(*shadowCamera);
 
     RenderWorld(cameras, w, h, static_cast<GLuint>(target));
@@ -278,7 +279,7 @@ void Renderer::Render() {
 // The world, at the render scale; stretched over the screen when smaller.
 void Renderer::RenderWorld(const std::vector<Camera*>& cameras, int w, int h, GLuint target) {
     Impl& r = *impl_;
-    const float scale = settings.renderScale > 0 ? std::min(settings.renderScale, 1.0f) : AutoRenderScale(w, h);
+    const float scale = r.worldScale;
     const int ww = std::max(1, static_cast<int>(std::lround(w * scale)));
     const int wh = std::max(1, static_cast<int>(std::lround(h * scale)));
     const bool scaled = ww != w || wh != h;

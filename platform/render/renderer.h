@@ -37,7 +37,10 @@ struct RenderSettings {
     float ambientIntensity = 0.55f;
     bool shadows = true;        // the light's own setting must allow them too
     float shadowDistance = 45;  // world units covered by the shadow map, ahead of the camera
-    int shadowMapSize = 1024;   // texels a side; the soft edge keeps its width in the world at any size
+    // Texels a side at render scale 1; a world drawn at a smaller scale gets
+    // a map as much smaller. The soft edge keeps its width in the world at
+    // any size.
+    int shadowMapSize = 1024;
     float waveHeight = 0.12f, waveLength = 6, waveSpeed = 1.2f;
     // The 3D world is drawn at this share of the drawable's size and
     // stretched over it; the overlays are drawn after at full size, so text

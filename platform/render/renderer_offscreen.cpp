@@ -60,6 +60,7 @@ std::shared_ptr<Image> Renderer::RenderToImage(World& world, int width, int heig
     glGetIntegerv(GL_VIEWPORT, viewport);
 
     glBindFramebuffer(GL_FRAMEBUFFER, r.pictureTarget.Sized(dw, dh));
+    r.pictureLastUsed = r.frame;
     std::shared_ptr<Image> picture;
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Debug::Log("renderer: cannot draw a picture of " + std::to_string(dw) + "x" + std::to_string(dh) +

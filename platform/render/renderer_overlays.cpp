@@ -81,6 +81,7 @@ GLuint Renderer::Impl::TextureFor(const Image* img) {
 }
 
 void Renderer::Impl::EvictTextures() {
+    if (pictureTarget.fbo && frame - pictureLastUsed > 120) pictureTarget.Release();
     for (auto it = textures.begin(); it != textures.end();) {
         if (frame - it->second.lastUsed > 120) {
             glDeleteTextures(1, &it->second.id);

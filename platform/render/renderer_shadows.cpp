@@ -45,7 +45,11 @@ void Renderer::RenderShadows(const Camera& camera) {
     Impl& r = *impl_;
     const float range = std::max(settings.shadowDistance, 1.0f);
     const float half = range * 0.5f;
-    const int size = std::clamp(settings.shadowMapSize, 256, 4096);
+    // A world drawn smaller gets a map as much smaller: its texels keep
+    // their size against the world's pixels, so the shadows look the same
+    // after the stretch, and drawing the map (a cost that does not shrink
+    // with the world's pixels) shrinks with it.
+    const int size = std::clamp(static_cast<int>(std::lround(settings.shadowMapSize * r.worldScale)), 256, 4096);
     r.EnsureShadowMap(size);
 
     // A square around the part of the world just ahead of the camera, fixed

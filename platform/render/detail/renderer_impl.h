@@ -128,12 +128,17 @@ struct Renderer::Impl {
     GLuint shadowFbo = 0, shadowTexture = 0;
     // Where the world is drawn under a render scale below 1.
     renderer_detail::RenderTarget worldTarget;
-    // Where pictures away from the screen are drawn (RenderToImage).
+    // Where pictures away from the screen are drawn (RenderToImage); let go
+    // of once no picture has been drawn for two seconds, as unused textures
+    // are: the icons are drawn in a burst, and its two megabytes would
+    // otherwise stay for the whole run.
     renderer_detail::RenderTarget pictureTarget;
+    int64_t pictureLastUsed = 0;
     // Clears keep their colour's alpha (a picture with a see-through
     // background); the window's are opaque.
     bool clearKeepsAlpha = false;
     int shadowSize = 0;
+    float worldScale = 1;    // this frame's render scale
     float shadowSpread = 0;  // the soft-edge tap offset, in shadow map units
     GLuint whiteTexture = 0;
     GLuint particleVao = 0, particleVbo = 0;
@@ -260,7 +265,8 @@ struct Renderer::Impl {
     }
 
     GLuint TextureFor(const Image* img);  // white for none or a broken one
-    // Drops the textures of pictures not drawn for 120 frames (two seconds at 60 fps).
+    // Drops the textures of pictures not drawn for 120 frames (two seconds at
+    // 60 fps), and the picture target if no picture was drawn in as long.
     void EvictTextures();
 
     void BuildOverlays(const std::vector<OverlaySource*>& sources, int w, int h);

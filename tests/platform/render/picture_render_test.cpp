@@ -87,6 +87,27 @@ TEST_F(PictureTest, DrawsTheStudioAloneOnASeeThroughBackground) {
     EXPECT_TRUE(Blueish(frame.At(kWidth / 2, kHeight - 3)));  // the sky
 }
 
+// The framebuffer pictures are drawn in is let go of after two seconds
+// without a picture; one drawn after that is made in a new one and must
+// come out the same, and the frames in between stay whole.
+TEST_F(PictureTest, APictureAfterAPauseIsTheSameAsBefore) {
+    World* game = &World::Current();
+    std::unique_ptr<World> studio;
+    {
+        CurrentWorldScope keep(*game);
+        studio = std::make_unique<World>();
+    }
+    BuildStudio(*studio);
+    std::shared_ptr<Image> before = renderer.RenderToImage(*studio, 48, 32);
+    ASSERT_TRUE(before);
+    for (int i = 0; i < 200; ++i) world.Frame(1.0 / 60.0);
+    EXPECT_TRUE(Blueish(Frame().At(kWidth / 2, kHeight - 3)));  // the sky
+    std::shared_ptr<Image> after = renderer.RenderToImage(*studio, 48, 32);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->rgba, before->rgba);
+    EXPECT_TRUE(Reddish(PictureAt(*after, 24, 16)));
+}
+
 TEST_F(PictureTest, NothingForAnEmptySizeOrAnUnreadyRenderer) {
     World& game = World::Current();
     EXPECT_EQ(renderer.RenderToImage(game, 0, 10), nullptr);

@@ -110,6 +110,27 @@ TEST_F(KnownScene, TheSunCastsASoftShadowOnTheGround) {
     EXPECT_NEAR(Brightness(Frame().At(int(under.x), int(under.y))), unshadowed, 12);
 }
 
+// A world drawn smaller draws its shadow map as much smaller (down to the
+// smallest map, 256²); the shadow must still fall where it does at full
+// size, as dark, with open ground beside it.
+TEST_F(KnownScene, TheShadowFallsInItsPlaceAtEveryRenderScale) {
+    Build();
+    world.Find("Sun")->transform()->SetLocalEulerAngles({90, 0, 0});
+    cube->transform()->localPosition = {0, 3, 0};
+    Vector3 under = camera->WorldToScreenPoint({0, 0, -0.2f});
+    Vector3 open = camera->WorldToScreenPoint({-0.9f, 0, -4});
+    renderer.settings.shadows = false;
+    const int unshadowed = Brightness(Frame().At(int(under.x), int(under.y)));
+    renderer.settings.shadows = true;
+    for (float scale : {1.0f, 0.5f, 0.25f}) {
+        SCOPED_TRACE(scale);
+        renderer.settings.renderScale = scale;
+        PixelImage img = Frame();
+        EXPECT_LT(Brightness(img.At(int(under.x), int(under.y))), unshadowed - 40);
+        EXPECT_NEAR(Brightness(img.At(int(open.x), int(open.y))), unshadowed, 12);
+    }
+}
+
 // A double-sided sheet in the sun: seen from above it takes the sun, seen
 // from below it is drawn (not culled) and lit as its own side, without it.
 // A one-sided sheet is not seen from below at all.
