@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -137,16 +138,20 @@ int ValidateShippedLevels() {
     return ValidateLevels(play, std::cout, std::cerr);
 }
 
-// The data folder, the debug log and the stored settings; an error when
-// one of them cannot be had.
-engine::Status OpenStorage(const AppOptions& o) {
+// The data folder and the debug log; an error when one of them cannot be had.
+engine::Status PrepareDataFolder(const AppOptions& o) {
     auto folder = engine::DataFolder::Prepare(o.dataDir);
     if (!folder) return engine::Status::Error("no data folder: " + folder.error());
     if (std::string special = SpecialFileInTheWay(o); !special.empty()) return engine::Status::Error(special);
     engine::Debug::SetEcho(o.headless);
     if (std::string bad = engine::Debug::SetFile(engine::DataFolder::FilePath("debug.log")); !bad.empty())
         return engine::Status::Error("cannot write the debug log: " + bad);
-    // A store SQLite cannot open would silently save nothing all run.
+    return engine::Status::Ok();
+}
+
+// The stored settings' first open syncs the file (it may create it). A
+// store SQLite cannot open would silently save nothing all run.
+engine::Status OpenSettings() {
     return engine::StoredSettings::OpenShared(engine::DataFolder::FilePath(engine::StoredSettings::kFileName));
 }
 
@@ -294,12 +299,7 @@ int RunWithoutWindow(GameRun& run) {
 int RunInWindow(std::unique_ptr<GameRun> owned) {
     GameRun& run = *owned;
     const AppOptions& o = run.options;
-    run.windowed = std::make_unique<GameRun::Windowed>();
     engine::Window& window = run.windowed->window;
-    engine::WindowSettings ws;
-    ws.width = o.windowWidth;
-    ws.height = o.windowHeight;
-    if (!window.Open(ws)) return CannotStart("cannot open a window (try --headless)");
     if (!run.renderer.Init()) return CannotStart("cannot build the renderer's shaders");
     run.AddRenderer();
     // The ad, consent and review screens, over the game's UI, in the game's look.
@@ -326,16 +326,61 @@ int RunInWindow(std::unique_ptr<GameRun> owned) {
     return run.exitStatus;
 }
 
+// What a run needs before its first frame besides the window: the stored
+// settings and the checked level and shop files.
+struct Prepared {
+    engine::Status settings;
+    std::optional<engine::Result<RunContent>> content;
+};
+
+Prepared Prepare(const AppOptions& o) {
+    Prepared p{OpenSettings(), std::nullopt};
+    if (p.settings) p.content.emplace(LoadContent(o));
+    return p;
+}
+
+// The window and its GL context take the driver a while; the settings' sync
+// and the files' reading and checking wait on the disk and touch nothing the
+// window does, so they run beside it on a thread of their own. Nothing else
+// runs until both are done, and their errors come first, as one line each,
+// before the first frame. The page has no threads: there they run in turn.
+Prepared PrepareBesideWindow(const AppOptions& o, engine::Window& window, bool& opened) {
+    engine::WindowSettings ws;
+    ws.width = o.windowWidth;
+    ws.height = o.windowHeight;
+#ifdef __EMSCRIPTEN__
+    constexpr std::launch kBeside = std::launch::deferred;
+#else
+    constexpr std::launch kBeside = std::launch::async | std::launch::deferred;  // in turn if no thread is had
+#endif
+    std::future<Prepared> prepared = std::async(kBeside, [&o] { return Prepare(o); });
+    opened = window.Open(ws);
+    return prepared.get();
+}
+
 }  // namespace
 
 int RunApp(const AppOptions& o) {
     if (o.validateLevels) return ValidateShippedLevels();
-    if (engine::Status opened = OpenStorage(o); !opened) return CannotStart(opened.error());
+    if (engine::Status ready = PrepareDataFolder(o); !ready) return CannotStart(ready.error());
+    if (o.headless) {
+        if (engine::Status opened = OpenSettings(); !opened) return CannotStart(opened.error());
+        StartClocks(o);
+        auto content = LoadContent(o);
+        if (!content) return CannotStart(content.error());
+        auto run = std::make_unique<GameRun>(o, content.value());
+        return RunWithoutWindow(*run);
+    }
     StartClocks(o);
-    auto content = LoadContent(o);
-    if (!content) return CannotStart(content.error());
-    auto run = std::make_unique<GameRun>(o, content.value());
-    return o.headless ? RunWithoutWindow(*run) : RunInWindow(std::move(run));
+    auto windowed = std::make_unique<GameRun::Windowed>();
+    bool opened = false;
+    Prepared prepared = PrepareBesideWindow(o, windowed->window, opened);
+    if (!prepared.settings) return CannotStart(prepared.settings.error());
+    if (!*prepared.content) return CannotStart(prepared.content->error());
+    if (!opened) return CannotStart("cannot open a window (try --headless)");
+    auto run = std::make_unique<GameRun>(o, prepared.content->value());
+    run->windowed = std::move(windowed);
+    return RunInWindow(std::move(run));
 }
 
 }  // namespace game

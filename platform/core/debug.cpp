@@ -1,6 +1,7 @@
 #include "platform/core/debug.h"
 
 #include <cstdio>
+#include <mutex>
 #include <sstream>
 
 #include "platform/core/regular_file.h"
@@ -12,6 +13,7 @@ struct LogState {
     std::vector<std::string> lines;
     LineFile file;
     bool echo = false;
+    std::mutex writing;  // start-up logs from the thread beside the window's opening
 };
 LogState& State() {
     static LogState s;
@@ -21,6 +23,7 @@ LogState& State() {
 
 void Debug::Log(std::string_view line) {
     LogState& s = State();
+    std::lock_guard<std::mutex> lock(s.writing);
     s.lines.emplace_back(line);
     // Unbuffered, one write per line: a crash must not eat the last lines.
     std::string error;
