@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "platform/core/time.h"
 #include "platform/render/detail/renderer_impl.h"
@@ -40,6 +41,21 @@ std::array<Plane, 6> FrustumPlanes(const Matrix4& m) {
 bool SphereVisible(const std::array<Plane, 6>& planes, Vector3 c, float r) {
     for (const Plane& p : planes)
         if (p.a * c.x + p.b * c.y + p.c * c.z + p.d < -r) return false;
+    return true;
+}
+
+// Whether the shadow of a sphere can fall inside the view: the sphere
+// swept along the light, from where it is down to `floor` (the lowest a
+// shadow can land), tested against each plane. A plane both ends of the
+// sweep lie wholly behind hides all of it; the view is convex, so this
+// never leaves out a shadow that shows.
+bool ShadowReachesView(const std::array<Plane, 6>& view, Vector3 c, float r, Vector3 light, float floor) {
+    const float drop = c.y + r - floor;
+    if (drop <= 0 || light.y > -1e-3f) return SphereVisible(view, c, r);
+    const Vector3 end = c + light * (drop / -light.y);
+    for (const Plane& p : view)
+        if (p.a * c.x + p.b * c.y + p.c * c.z + p.d < -r && p.a * end.x + p.b * end.y + p.c * end.z + p.d < -r)
+            return false;
     return true;
 }
 
@@ -111,10 +127,19 @@ void MeshPass::Gather() {
     const float lodFactor = Vector3(lv.at(1, 0), lv.at(1, 1), lv.at(1, 2)).magnitude();
     r_.entries.clear();
     r_.ranks.clear();
+    // A shadow lands on a surface that takes one: none falls below the
+    // lowest of them (the sea under the bridges takes none).
+    const bool toView = shadowPass_ && r_.shadowsForOneView;
+    float floor = std::numeric_limits<float>::infinity();
+    if (toView)
+        for (const auto& d : r_.drawables)
+            if (d.renderer->receiveShadows) floor = std::min(floor, d.cullCenter.y - d.cullRadius);
+    const std::array<Plane, 6> view = toView ? FrustumPlanes(lv) : planes_;
     for (size_t i = 0; i < r_.drawables.size(); ++i) {
         const auto& d = r_.drawables[i];
         if (shadowPass_ && !d.renderer->castShadows) continue;
         if (!SphereVisible(planes_, d.cullCenter, d.cullRadius)) continue;
+        if (toView && !ShadowReachesView(view, d.cullCenter, d.cullRadius, -r_.sunDirection, floor)) continue;
         const bool fogged = fogCull_ && Vector3::Distance(d.cullCenter, eye_) - d.cullRadius > fogEnd_;
         Mesh* mesh = shadowPass_ ? d.renderer->shadowMesh.get() : nullptr;
         if (!mesh) {
