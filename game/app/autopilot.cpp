@@ -45,8 +45,21 @@ const std::vector<std::string>& Autopilot::RaceButtons() {
     return names;
 }
 
+template <class T>
+T* Autopilot::Find(Found<T>& found) const {
+    const int load = world_.scenes().loadCount();
+    T* c = found.item;
+    if (found.load != load || !c || c->destroyed() || c->gameObject()->destroyed() ||
+        !c->gameObject()->activeInHierarchy()) {
+        found = {world_.FindObjectOfType<T>(), load};
+    }
+    return found.item;
+}
+
+ControllerPlayer* Autopilot::Player() const { return Find(player_); }
+
 bool Autopilot::Racing() const {
-    auto* player = world_.FindObjectOfType<ControllerPlayer>();
+    auto* player = Player();
     return player && player->activate && player->enabled() && LevelController::gameRunning;
 }
 
@@ -87,7 +100,7 @@ void Autopilot::ReadLures() {
 }
 
 void Autopilot::Steer() {
-    auto* player = world_.FindObjectOfType<ControllerPlayer>();
+    auto* player = Player();
     int load = world_.scenes().loadCount();
     if (trackLoad_ != load) {
         steeringPlan_.ReadTrack(world_);
@@ -127,7 +140,7 @@ void Autopilot::Steer() {
 }
 
 bool Autopilot::AimThrow(double now) {
-    SpeedMeter* meter = world_.FindObjectOfType<SpeedMeter>();
+    SpeedMeter* meter = Find(meter_);
     if (!meter || !meter->activate || !meter->ibre) return false;
     // The needle stands now where the next frame's tap reads it: the meter
     // scores the tap before the needle's animation moves on.

@@ -21,6 +21,9 @@ class World;
 
 namespace game {
 
+class ControllerPlayer;
+class SpeedMeter;
+
 class Autopilot {
 public:
     Autopilot(engine::World& world, engine::InputModule& input) : world_(world), input_(input) {}
@@ -43,6 +46,20 @@ public:
     static constexpr int kGoodThrow = 9;
 
 private:
+    // One object of a kind, found once per scene load: searching the scene
+    // casts every component of every object, and the bot asks every frame.
+    // Objects stay in memory until their scene ends, so what was found in
+    // this load is safe to test; it is searched for again once it is hidden
+    // or destroyed, or while there is none.
+    template <class T>
+    struct Found {
+        T* item = nullptr;
+        int load = -1;
+    };
+    template <class T>
+    T* Find(Found<T>& found) const;
+    ControllerPlayer* Player() const;
+
     bool Racing() const;
     bool TapFirst(const std::vector<std::string>& names, double now);
     void Steer();
@@ -55,6 +72,8 @@ private:
 
     engine::World& world_;
     engine::InputModule& input_;
+    mutable Found<ControllerPlayer> player_;
+    mutable Found<SpeedMeter> meter_;
     bool fingerDown_ = false;
     double lastTapAt_ = -1e9;
     engine::Vector2 lastPosition_;

@@ -1,5 +1,6 @@
 #include "platform/audio/clip_library.h"
 
+#include "platform/audio/audio_mixer.h"
 #include "platform/audio/detail/synth.h"
 #include "platform/audio/effects.h"
 #include "platform/audio/music.h"
@@ -17,9 +18,20 @@ ClipLibrary::ClipLibrary() {
         entries_.push_back(
             {std::make_shared<const AudioClip>(std::string(name), 1, synth::kSampleRate, std::move(samples)), music});
     };
-    add(clips::kStartTune, music::StartTune(), true);
-    add(clips::kRaceMusic, music::RaceMusic(), true);
-    add(clips::kBonusMusic, music::BonusMusic(), true);
+    // With sound to play the music is made now, as the game starts, not at
+    // the first note of a race; with none (a headless run) only if read.
+    const AudioMixer* mixer = AudioMixer::Current();
+    const bool playing = mixer && mixer->hasOutput();
+    auto addMusic = [&](std::string_view name, int frames, std::vector<float> (*render)()) {
+        if (playing)
+            add(name, render(), true);
+        else
+            entries_.push_back(
+                {std::make_shared<const AudioClip>(std::string(name), 1, synth::kSampleRate, frames, render), true});
+    };
+    addMusic(clips::kStartTune, music::StartTuneFrames(), music::StartTune);
+    addMusic(clips::kRaceMusic, music::RaceMusicFrames(), music::RaceMusic);
+    addMusic(clips::kBonusMusic, music::BonusMusicFrames(), music::BonusMusic);
     add(clips::kSquelch, effects::Squelch(), false);
     add(clips::kBump, effects::Bump(), false);
     add(clips::kSplash, effects::Splash(), false);

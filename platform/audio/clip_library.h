@@ -1,5 +1,6 @@
 // The game's sounds by name, synthesised once when first asked for (the
-// whole set takes a few milliseconds). Scenes put them into their clip
+// whole set takes a few milliseconds; with no sound output the music only
+// when its samples are first read). Scenes put them into their clip
 // arrays: music "StartTune", "RaceMusic", "BonusMusic"; effects
 // "Squelch", "Bump", "Splash", "Click", "Chime", "Crash", "Fanfare", "Coin", "Sigh", "Whoosh".
 #pragma once

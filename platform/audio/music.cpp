@@ -37,10 +37,15 @@ struct Song {
     float padLevel = 0.10f, bassLevel = 0.30f, leadLevel = 0.22f, arpLevel = 0.10f;
 };
 
-std::vector<float> Render(const Song& song, uint32_t seed) {
+int FramesOf(const Song& song) {
     const double beat = 60.0 / song.bpm;
     const int beats = song.bars * 4;
-    const int frames = static_cast<int>(std::lround(beats * beat * synth::kSampleRate));
+    return static_cast<int>(std::lround(beats * beat * synth::kSampleRate));
+}
+
+std::vector<float> Render(const Song& song, uint32_t seed) {
+    const double beat = 60.0 / song.bpm;
+    const int frames = FramesOf(song);
     synth::Bus bus(frames, true);
     synth::Noise noise(seed);
 
@@ -101,9 +106,8 @@ std::vector<Hit> BackBeat(float kick, float snare, float hat) {
     for (int i = 0; i < 8; ++i) hits.push_back({i * 0.5, Drum::Hat, i % 2 ? hat : hat * 0.6f});
     return hits;
 }
-}  // namespace
 
-std::vector<float> StartTune() {
+Song StartTuneSong() {
     Song s;
     s.bpm = 100;
     s.bars = 2;
@@ -113,10 +117,10 @@ std::vector<float> StartTune() {
     s.leadLevel = 0.25f;
     s.drums = {{0, Drum::Kick, 0.35f}, {2, Drum::Kick, 0.3f}};
     for (int i = 0; i < 4; ++i) s.drums.push_back({i + 0.5, Drum::Hat, 0.15f});
-    return Render(s, 11);
+    return s;
 }
 
-std::vector<float> RaceMusic() {
+Song RaceMusicSong() {
     Song s;
     s.bpm = 150;
     s.bars = 4;
@@ -127,10 +131,10 @@ std::vector<float> RaceMusic() {
                 {10, .5, 79},  {10.5, .5, 76}, {11, 1, 72},   {12, .5, 69},  {12.5, .5, 72},
                 {13, .5, 77},  {13.5, .5, 81}, {14, 1, 79},   {15, .5, 76},  {15.5, .5, 74}};
     s.drums = BackBeat(0.9f, 0.45f, 0.3f);
-    return Render(s, 23);
+    return s;
 }
 
-std::vector<float> BonusMusic() {
+Song BonusMusicSong() {
     Song s;
     s.bpm = 140;
     s.bars = 4;
@@ -140,7 +144,16 @@ std::vector<float> BonusMusic() {
     s.arpeggio = true;
     s.leadLevel = 0.2f;
     s.drums = BackBeat(0.8f, 0.4f, 0.35f);
-    return Render(s, 37);
+    return s;
 }
+
+}  // namespace
+
+std::vector<float> StartTune() { return Render(StartTuneSong(), 11); }
+std::vector<float> RaceMusic() { return Render(RaceMusicSong(), 23); }
+std::vector<float> BonusMusic() { return Render(BonusMusicSong(), 37); }
+int StartTuneFrames() { return FramesOf(StartTuneSong()); }
+int RaceMusicFrames() { return FramesOf(RaceMusicSong()); }
+int BonusMusicFrames() { return FramesOf(BonusMusicSong()); }
 
 }  // namespace engine::music

@@ -12,4 +12,9 @@ std::vector<float> StartTune();   // C major, 100 bpm, 2 bars
 std::vector<float> RaceMusic();   // C major, 150 bpm, 4 bars
 std::vector<float> BonusMusic();  // G major, 140 bpm, 4 bars
 
+// Their lengths in frames, known without rendering them.
+int StartTuneFrames();
+int RaceMusicFrames();
+int BonusMusicFrames();
+
 }  // namespace engine::music

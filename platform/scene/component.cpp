@@ -5,6 +5,11 @@
 
 namespace engine {
 
+// The empty calls mark the kind as having none of its own (see the header).
+void Component::FixedUpdate() { noFixedUpdate_ = true; }
+void Component::Update() { noUpdate_ = true; }
+void Component::LateUpdate() { noLateUpdate_ = true; }
+
 Transform* Component::transform() const { return gameObject_->transform(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && gameObject_->activeInHierarchy(); }

@@ -32,14 +32,19 @@ public:
     T* GetComponent() const;
 
     // The engine's calls, in the order of a component's life.
-    virtual void Awake() {}        // when created
-    virtual void OnEnable() {}     // when enabled
-    virtual void Start() {}        // before its first frame
-    virtual void FixedUpdate() {}  // each physics step
-    virtual void Update() {}       // each frame
-    virtual void LateUpdate() {}   // after all objects have updated
-    virtual void OnDisable() {}    // when disabled
-    virtual void OnDestroy() {}    // when destroyed
+    virtual void Awake() {}     // when created
+    virtual void OnEnable() {}  // when enabled
+    virtual void Start() {}     // before its first frame
+    // A kind without its own FixedUpdate, Update or LateUpdate is not called
+    // for it again once the empty one here has run: most components (the
+    // renderers, the colliders) have none, and a frame otherwise makes a
+    // call on each of them three times over. An override therefore never
+    // calls these (Component's or an ancestor's that has none of its own).
+    virtual void FixedUpdate();  // each physics step
+    virtual void Update();       // each frame
+    virtual void LateUpdate();   // after all objects have updated
+    virtual void OnDisable() {}  // when disabled
+    virtual void OnDestroy() {}  // when destroyed
     // Physics contacts: a collider entered this object's trigger (or this
     // object entered another's), and the character mover hit a collider.
     virtual void OnTriggerEnter(Collider* /*other*/) {}
@@ -61,6 +66,7 @@ private:
     bool startQueued_ = false;
     bool enableCalled_ = false;  // OnEnable delivered and not yet undone by OnDisable
     bool destroyed_ = false;
+    bool noFixedUpdate_ = false, noUpdate_ = false, noLateUpdate_ = false;  // has none of its own
 };
 
 }  // namespace engine

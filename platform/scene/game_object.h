@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/component_cast.h"
 #include "platform/scene/transform.h"
 
 namespace engine {
@@ -95,7 +96,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : components_)
         if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -104,7 +105,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
         if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -113,7 +114,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, b
     if (destroyed_ || (!includeInactive && !activeInHierarchy())) return;
     for (auto& c : components_) {
         if (c->destroyed()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = ComponentCast<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }

@@ -273,19 +273,20 @@ void World::Frame(double realFrameTime) {
     while (Time::TakePhysicsStep()) {
         Time::BeginPhysicsStep();
         for (size_t i = 0, n = components_.size(); i < n; ++i)
-            if (Component* c = components_[i]; live(c)) ProfiledCall(c, [c] { c->FixedUpdate(); });
+            if (Component* c = components_[i]; live(c) && !c->noFixedUpdate_)
+                ProfiledCall(c, [c] { c->FixedUpdate(); });
         for (EngineModule* m : Modules()) ProfiledCall(m, [m] { m->PhysicsStep(); });
         Time::EndPhysicsStep();
     }
     for (size_t i = 0, n = components_.size(); i < n; ++i)
-        if (Component* c = components_[i]; live(c)) ProfiledCall(c, [c] { c->Update(); });
+        if (Component* c = components_[i]; live(c) && !c->noUpdate_) ProfiledCall(c, [c] { c->Update(); });
     for (EngineModule* m : Modules()) ProfiledCall(m, [m] { m->AfterUpdate(); });
     for (size_t i = 0; i < sequenceOwners_.size(); ++i) {
         Behaviour* b = sequenceOwners_[i];
         if (!b->destroyed()) ProfiledCall(b, [b] { b->ResumeSequences(); });
     }
     for (size_t i = 0, n = components_.size(); i < n; ++i)
-        if (Component* c = components_[i]; live(c)) ProfiledCall(c, [c] { c->LateUpdate(); });
+        if (Component* c = components_[i]; live(c) && !c->noLateUpdate_) ProfiledCall(c, [c] { c->LateUpdate(); });
     for (EngineModule* m : Modules()) ProfiledCall(m, [m] { m->Render(); });
     RemoveDestroyed();
     for (EngineModule* m : Modules()) m->EndFrame();

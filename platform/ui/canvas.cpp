@@ -95,7 +95,7 @@ void Canvas::BuildOverlay(DrawList2D& out, int sw, int sh) {
     VisitAll([&](GameObject* go, const Affine2D&, const Rect* clip) {
         if (clip && (clip->width <= 0 || clip->height <= 0)) return;  // masked out entirely
         for (auto& c : go->components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            auto* g = ComponentCast<Graphic>(c.get());
             if (!g || g->destroyed() || !g->enabled()) continue;
             const RectTransform* rt = g->rectTransform();
             if (!rt) continue;
@@ -116,7 +116,7 @@ Graphic* Canvas::Raycast(Vector2 screen) {
         // What a mask hides takes no pointer either.
         if (clip && !clip->Contains(screen)) return;
         for (auto& c : go->components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            auto* g = ComponentCast<Graphic>(c.get());
             if (!g || g->destroyed() || !g->enabled() || !g->raycastTarget) continue;
             const RectTransform* rt = g->rectTransform();
             Vector2 local;

@@ -23,7 +23,7 @@ template <class H>
 GameObject* FindHandler(GameObject* from) {
     for (GameObject* o = from; o; o = ParentOf(o))
         for (auto& c : o->components())
-            if (Live(c.get()) && dynamic_cast<H*>(c.get())) return o;
+            if (Live(c.get()) && ComponentCast<H>(c.get())) return o;
     return nullptr;
 }
 
@@ -34,7 +34,7 @@ void Execute(GameObject* o, F&& f) {
     std::vector<H*> handlers;
     for (auto& c : o->components())
         if (Live(c.get()))
-            if (auto* h = dynamic_cast<H*>(c.get())) handlers.push_back(h);
+            if (auto* h = ComponentCast<H>(c.get())) handlers.push_back(h);
     for (H* h : handlers) f(*h);
 }
 
@@ -147,7 +147,7 @@ void EventSystem::SendKey(TextKey key) {
 bool EventSystem::wantsTextInput() const {
     if (!Alive(selected_)) return false;
     for (auto& c : selected_->components())
-        if (auto* h = dynamic_cast<ITextInputHandler*>(c.get()); h && Live(c.get()) && h->wantsText()) return true;
+        if (auto* h = ComponentCast<ITextInputHandler>(c.get()); h && Live(c.get()) && h->wantsText()) return true;
     return false;
 }
 

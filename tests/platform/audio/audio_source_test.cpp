@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/audio/audio_listener.h"
@@ -83,6 +84,22 @@ TEST_P(AudioFixture, AClipPlaysOnceForItsLengthThenStops) {
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(source->time(), 0.0f);
     EXPECT_EQ(mixer->audibleVoices(), 0);
+}
+
+TEST_P(AudioFixture, AClipMadeWhenFirstReadIsMadeOnlyForSoundThatIsHeard) {
+    // Played where there is output, its samples are made for the device; in
+    // a silent run they never are, yet it plays for its length all the same.
+    int renders = 0;
+    source->clip = std::make_shared<const AudioClip>("later", 1, 22050, 11025, [&renders] {
+        ++renders;
+        return std::vector<float>(11025, 0.25f);
+    });
+    EXPECT_EQ(source->clip->length(), 0.5f);
+    source->Play();
+    EXPECT_EQ(mixer->audibleVoices(), audible() ? 1 : 0);
+    Frames(35);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(renders, audible() ? 1 : 0);
 }
 
 TEST_P(AudioFixture, ALoopedClipWrapsAndKeepsPlaying) {
@@ -184,6 +201,35 @@ TEST(AudioClip, AMalformedClipIsEmpty) {
     EXPECT_EQ(torn.samples(), 0);
     EXPECT_EQ(noRate.samples(), 0);
     EXPECT_EQ(Debug::Lines().size(), 2u);
+}
+
+TEST(AudioClip, AClipMadeWhenFirstReadKeepsTheLengthItPromised) {
+    // Made once, on the first read; samples of another length are cut or
+    // padded to the promised one, which callers already went by.
+    struct Case {
+        const char* name;
+        size_t made;
+        size_t lines;
+    };
+    for (Case c : {Case{"as promised", 100, 0}, Case{"short", 60, 1}, Case{"long", 150, 1}}) {
+        Debug::Clear();
+        int renders = 0;
+        AudioClip clip(c.name, 2, 22050, 50, [&renders, &c] {
+            ++renders;
+            return std::vector<float>(c.made, 0.5f);
+        });
+        EXPECT_EQ(clip.samples(), 50) << c.name;
+        EXPECT_EQ(renders, 0) << c.name;
+        ASSERT_EQ(clip.data().size(), 100u) << c.name;
+        EXPECT_EQ(clip.data()[std::min<size_t>(c.made, 100) - 1], 0.5f) << c.name;
+        if (c.made < 100) EXPECT_EQ(clip.data().back(), 0.0f) << c.name;
+        EXPECT_EQ(renders, 1) << c.name;
+        EXPECT_EQ(AudioClip(clip).data(), clip.data()) << c.name;  // a copy has the same samples
+        EXPECT_EQ(renders, 1) << c.name;
+        EXPECT_EQ(Debug::Lines().size(), c.lines) << c.name;
+    }
+    AudioClip nothing("nothing", 1, 22050, 10, nullptr);
+    EXPECT_EQ(nothing.samples(), 0);
 }
 
 TEST(AudioSource, WorksWithNoMixerAtAll) {

@@ -90,6 +90,24 @@ TEST(ClipLibrary, MusicIsAWholeNumberOfBarsAtItsTempo) {
     }
 }
 
+TEST(ClipLibrary, TheLibrarysMusicIsTheRenderedLoopAtTheLengthItSaysBeforehand) {
+    // Without sound output the library makes its music when first read:
+    // what it reads is the loop itself, as long as the library said.
+    struct Loop {
+        std::string_view name;
+        std::vector<float> (*render)();
+        int (*frames)();
+    };
+    for (Loop l : {Loop{clips::kStartTune, music::StartTune, music::StartTuneFrames},
+                   Loop{clips::kRaceMusic, music::RaceMusic, music::RaceMusicFrames},
+                   Loop{clips::kBonusMusic, music::BonusMusic, music::BonusMusicFrames}}) {
+        AudioClipRef clip = ClipLibrary::Shared().Get(l.name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->samples(), l.frames()) << l.name;
+        EXPECT_EQ(clip->data(), l.render()) << l.name;
+    }
+}
+
 TEST(ClipLibrary, TheSeamCheckCatchesANaiveLoop) {
     // A sine cut mid-cycle is the click the seam check is there to catch.
     std::vector<float> s(22050);

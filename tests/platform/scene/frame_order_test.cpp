@@ -148,6 +148,44 @@ TEST(FrameOrder, InactiveObjectsWaitForTheirFirstShowing) {
     EXPECT_EQ(Filter(j, "c.Start"), (Journal{"c.Start"}));
 }
 
+// Kinds with some of the frame calls, one inheriting its parent's: each gets
+// the calls its class has, every frame, whatever its neighbours lack.
+class OnlyUpdate : public Component {
+public:
+    explicit OnlyUpdate(Journal* j) : journal(j) {}
+    Journal* journal;
+    void Update() override { journal->push_back("OnlyUpdate.Update"); }
+};
+class InheritsUpdate : public OnlyUpdate {
+public:
+    using OnlyUpdate::OnlyUpdate;
+    void LateUpdate() override { journal->push_back("InheritsUpdate.LateUpdate"); }
+};
+class OnlyFixed : public Behaviour {
+public:
+    explicit OnlyFixed(Journal* j) : journal(j) {}
+    Journal* journal;
+    void FixedUpdate() override { journal->push_back("OnlyFixed.FixedUpdate"); }
+};
+
+TEST(FrameOrder, EachKindGetsTheFrameCallsItHasEveryFrame) {
+    Fixture f;
+    Journal j;
+    GameObject* o = f.world.CreateObject("o");
+    o->AddComponent<Component>();
+    o->AddComponent<OnlyUpdate>(&j);
+    o->AddComponent<InheritsUpdate>(&j);
+    o->AddComponent<OnlyFixed>(&j);
+    o->AddComponent<Component>();
+    const Journal frame = {"OnlyFixed.FixedUpdate", "OnlyUpdate.Update", "OnlyUpdate.Update",
+                           "InheritsUpdate.LateUpdate"};
+    for (int i = 0; i < 3; ++i) {
+        j.clear();
+        f.world.Frame(0.025);  // one physics step each
+        EXPECT_EQ(j, frame) << "frame " << i;
+    }
+}
+
 TEST(FrameOrder, DisabledComponentsGetNoFrameCalls) {
     Fixture f;
     Journal j;
