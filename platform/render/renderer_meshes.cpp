@@ -61,6 +61,16 @@ bool ShadowReachesView(const std::array<Plane, 6>& view, Vector3 c, float r, Vec
 
 using Impl = Renderer::Impl;
 
+// The lowest a drawable reaches: the bottom of its box as placed (a flat
+// piece of track is only as deep as it is), or of its sphere where its
+// bones carry it.
+float LowestPoint(const Impl::Drawable& d) {
+    if (d.skinned) return d.cullCenter.y - d.cullRadius;
+    const Vector3 e = d.renderer->mesh->boundsExtents();
+    const Matrix4& m = d.world;
+    return d.center.y - (std::fabs(m.at(1, 0)) * e.x + std::fabs(m.at(1, 1)) * e.y + std::fabs(m.at(1, 2)) * e.z);
+}
+
 // One pass of the world's meshes through a view: what is seen, in the order
 // it is drawn, and the GL state the calls so far have left.
 class MeshPass {
@@ -133,7 +143,7 @@ void MeshPass::Gather() {
     float floor = std::numeric_limits<float>::infinity();
     if (toView)
         for (const auto& d : r_.drawables)
-            if (d.renderer->receiveShadows) floor = std::min(floor, d.cullCenter.y - d.cullRadius);
+            if (d.renderer->receiveShadows) floor = std::min(floor, LowestPoint(d));
     const std::array<Plane, 6> view = toView ? FrustumPlanes(lv) : planes_;
     for (size_t i = 0; i < r_.drawables.size(); ++i) {
         const auto& d = r_.drawables[i];
