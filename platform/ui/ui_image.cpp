@@ -9,6 +9,12 @@ namespace engine {
 
 void UIImage::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
+bool UIImage::SlicedFill() const {
+    if (type != Type::Filled || fillMethod == FillMethod::Radial360 || !sprite) return false;
+    const SpriteBorder& b = sprite->border();
+    return b.left > 0 || b.right > 0 || b.top > 0 || b.bottom > 0;
+}
+
 Rect UIImage::DrawRect(const RectTransform& rt) const {
     Rect r = rt.rect();
     if (!preserveAspect || !sprite || sprite->width() <= 0 || sprite->height() <= 0) return r;
@@ -32,21 +38,27 @@ void UIImage::Populate(UIMesh& mesh, const RectTransform& rt) {
         // (a square bar stretched to a long thin rectangle is not painted
         // as a large square); sliced ones keep their corners at design
         // size, so they scale with the canvas only.
-        if (type == Type::Sliced)
+        if (type == Type::Sliced || SlicedFill())
             img = sprite->ImageAt(pixelScale);
         else
             img = sprite->ImageAt(pixelScale * r.width / std::max(1e-3f, sprite->width()),
                                   pixelScale * r.height / std::max(1e-3f, sprite->height()));
     }
     switch (type) {
-        case Type::Simple: mesh.AddQuad(r, {0, 0, 1, 1}, img, c); break;
+        case Type::Simple:
+            mesh.AddQuad(r, {0, 0, 1, 1}, img, c);
+            break;
         case Type::Sliced:
-            if (sprite) PopulateSliced(mesh, r, img, c, 1.0f);
-            else mesh.AddQuad(r, {0, 0, 1, 1}, img, c);
+            if (sprite)
+                PopulateSliced(mesh, r, img, c, 1.0f);
+            else
+                mesh.AddQuad(r, {0, 0, 1, 1}, img, c);
             break;
         case Type::Filled:
-            if (fillMethod == FillMethod::Radial360) PopulateRadialFill(mesh, r, img, c);
-            else PopulateLinearFill(mesh, r, img, c);
+            if (fillMethod == FillMethod::Radial360)
+                PopulateRadialFill(mesh, r, img, c);
+            else
+                PopulateLinearFill(mesh, r, img, c);
             break;
     }
 }
@@ -86,10 +98,18 @@ void UIImage::PopulateLinearFill(UIMesh& mesh, const Rect& r, const Image* img, 
     } else {
         q.height = r.height * f;
         uv.height = f;
-        if (fillOrigin == 1) q.y = r.yMax() - q.height;  // grows down from the top: the picture's top part
-        else uv.y = 1 - f;                               // grows up from the bottom: the picture's bottom part
+        if (fillOrigin == 1)
+            q.y = r.yMax() - q.height;  // grows down from the top: the picture's top part
+        else
+            uv.y = 1 - f;  // grows up from the bottom: the picture's bottom part
     }
-    mesh.AddQuad(q, uv, img, c);
+    // A bordered picture (a rounded bar) keeps its ends: it is laid out
+    // sliced over the filled part rather than cut out of one stretched
+    // picture, whose rounded end would be smeared over the whole bar.
+    if (SlicedFill())
+        PopulateSliced(mesh, q, img, c, 1.0f);
+    else
+        mesh.AddQuad(q, uv, img, c);
 }
 
 void UIImage::PopulateRadialFill(UIMesh& mesh, const Rect& r, const Image* img, Color c) const {
@@ -98,12 +118,11 @@ void UIImage::PopulateRadialFill(UIMesh& mesh, const Rect& r, const Image* img, 
     Vector2 centre = r.center();
     Vector2 half = r.size() * 0.5f;
     // Angles in "clock" terms: 0 at the origin side, growing the fill's way.
-    static constexpr float kStart[4] = {-90, 0, 90, 180};  // bottom, right, top, left (degrees, counter-clockwise from +x)
+    static constexpr float kStart[4] = {-90, 0, 90,
+                                        180};  // bottom, right, top, left (degrees, counter-clockwise from +x)
     float start = kStart[std::clamp(fillOrigin, 0, 3)] * Mathf::Deg2Rad;
     float dir = fillClockwise ? -1.0f : 1.0f;
-    auto uvOf = [&](Vector2 p) {
-        return Vector2{(p.x - r.x) / r.width, 1 - (p.y - r.y) / r.height};
-    };
+    auto uvOf = [&](Vector2 p) { return Vector2{(p.x - r.x) / r.width, 1 - (p.y - r.y) / r.height}; };
     // The point of the rectangle's outline in the direction of an angle.
     auto edge = [&](float angle) {
         Vector2 d{std::cos(angle), std::sin(angle)};
