@@ -45,20 +45,14 @@ void UIImage::Populate(UIMesh& mesh, const RectTransform& rt) {
                                   pixelScale * r.height / std::max(1e-3f, sprite->height()));
     }
     switch (type) {
-        case Type::Simple:
-            mesh.AddQuad(r, {0, 0, 1, 1}, img, c);
-            break;
+        case Type::Simple: mesh.AddQuad(r, {0, 0, 1, 1}, img, c); break;
         case Type::Sliced:
-            if (sprite)
-                PopulateSliced(mesh, r, img, c, 1.0f);
-            else
-                mesh.AddQuad(r, {0, 0, 1, 1}, img, c);
+            if (sprite) PopulateSliced(mesh, r, img, c, 1.0f);
+            else mesh.AddQuad(r, {0, 0, 1, 1}, img, c);
             break;
         case Type::Filled:
-            if (fillMethod == FillMethod::Radial360)
-                PopulateRadialFill(mesh, r, img, c);
-            else
-                PopulateLinearFill(mesh, r, img, c);
+            if (fillMethod == FillMethod::Radial360) PopulateRadialFill(mesh, r, img, c);
+            else PopulateLinearFill(mesh, r, img, c);
             break;
     }
 }
@@ -98,18 +92,14 @@ void UIImage::PopulateLinearFill(UIMesh& mesh, const Rect& r, const Image* img, 
     } else {
         q.height = r.height * f;
         uv.height = f;
-        if (fillOrigin == 1)
-            q.y = r.yMax() - q.height;  // grows down from the top: the picture's top part
-        else
-            uv.y = 1 - f;  // grows up from the bottom: the picture's bottom part
+        if (fillOrigin == 1) q.y = r.yMax() - q.height;  // grows down from the top: the picture's top part
+        else uv.y = 1 - f;                               // grows up from the bottom: the picture's bottom part
     }
     // A bordered picture (a rounded bar) keeps its ends: it is laid out
     // sliced over the filled part rather than cut out of one stretched
     // picture, whose rounded end would be smeared over the whole bar.
-    if (SlicedFill())
-        PopulateSliced(mesh, q, img, c, 1.0f);
-    else
-        mesh.AddQuad(q, uv, img, c);
+    if (SlicedFill()) PopulateSliced(mesh, q, img, c, 1.0f);
+    else mesh.AddQuad(q, uv, img, c);
 }
 
 void UIImage::PopulateRadialFill(UIMesh& mesh, const Rect& r, const Image* img, Color c) const {
@@ -118,11 +108,12 @@ void UIImage::PopulateRadialFill(UIMesh& mesh, const Rect& r, const Image* img, 
     Vector2 centre = r.center();
     Vector2 half = r.size() * 0.5f;
     // Angles in "clock" terms: 0 at the origin side, growing the fill's way.
-    static constexpr float kStart[4] = {-90, 0, 90,
-                                        180};  // bottom, right, top, left (degrees, counter-clockwise from +x)
+    static constexpr float kStart[4] = {-90, 0, 90, 180};  // bottom, right, top, left (degrees, counter-clockwise from +x)
     float start = kStart[std::clamp(fillOrigin, 0, 3)] * Mathf::Deg2Rad;
     float dir = fillClockwise ? -1.0f : 1.0f;
-    auto uvOf = [&](Vector2 p) { return Vector2{(p.x - r.x) / r.width, 1 - (p.y - r.y) / r.height}; };
+    auto uvOf = [&](Vector2 p) {
+        return Vector2{(p.x - r.x) / r.width, 1 - (p.y - r.y) / r.height};
+    };
     // The point of the rectangle's outline in the direction of an angle.
     auto edge = [&](float angle) {
         Vector2 d{std::cos(angle), std::sin(angle)};

@@ -54,9 +54,9 @@ TEST(ImageFill, RadialFillCoversItsShareOfTheRectangle) {
                     EXPECT_GE(v.y, 480 - 1e-3);
                 }
             std::vector<float> cover = CoverageOf(list, 540, 960);
-            EXPECT_GT(cover[500 * 540 + 300], 0.99f);  // upper right
-            EXPECT_EQ(cover[460 * 540 + 300], 0.0f);   // lower right
-            EXPECT_EQ(cover[500 * 540 + 240], 0.0f);   // upper left
+            EXPECT_GT(cover[500 * 540 + 300], 0.99f);   // upper right
+            EXPECT_EQ(cover[460 * 540 + 300], 0.0f);    // lower right
+            EXPECT_EQ(cover[500 * 540 + 240], 0.0f);    // upper left
         }
     }
 }
