@@ -17,6 +17,7 @@ Mesh::Mesh(MeshData data, size_t tileAbove) : data_(std::move(data)), tileAbove_
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
     }
     center_ = (lo + hi) * 0.5f;
+    extents_ = (hi - lo) * 0.5f;
     for (auto& p : data_.positions) radius_ = std::max(radius_, Vector3::Distance(p, center_));
 }
 

@@ -32,6 +32,8 @@ public:
     // Bounding sphere in the mesh's own space.
     Vector3 boundsCenter() const { return center_; }
     float boundsRadius() const { return radius_; }
+    // Half the size of the box around it, on each axis, centred on boundsCenter.
+    Vector3 boundsExtents() const { return extents_; }
 
     // Renderer side: ensures the GPU copy exists in the current context.
     // A large submesh (a sea, a terrain) is stored as tiles, each with its
@@ -55,7 +57,7 @@ public:
 private:
     MeshData data_;
     size_t tileAbove_;
-    Vector3 center_;
+    Vector3 center_, extents_;
     float radius_ = 0;
     Gpu gpu_;
 };

@@ -263,6 +263,7 @@ void Renderer::Render() {
     if (shadowCamera && !InCurrentWorld(shadowCamera)) shadowCamera = nullptr;
     if (!shadowCamera && !cameras.empty()) shadowCamera = cameras.front();
     r.worldScale = settings.renderScale > 0 ? std::min(settings.renderScale, 1.0f) : AutoRenderScale(w, h);
+    r.shadowsForOneView = cameras.size() == 1 && cameras.front() == shadowCamera;
     if (settings.shadows && light && r.shadowStrength > 0 && shadowCamera) RenderShadows(*shadowCamera);
 
     RenderWorld(cameras, w, h, static_cast<GLuint>(target));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "platform/core/time.h"
 #include "platform/render/detail/renderer_impl.h"
@@ -43,7 +44,32 @@ bool SphereVisible(const std::array<Plane, 6>& planes, Vector3 c, float r) {
     return true;
 }
 
+// Whether the shadow of a sphere can fall inside the view: the sphere
+// swept along the light, from where it is down to `floor` (the lowest a
+// shadow can land), tested against each plane. A plane both ends of the
+// sweep lie wholly behind hides all of it; the view is convex, so this
+// never leaves out a shadow that shows.
+bool ShadowReachesView(const std::array<Plane, 6>& view, Vector3 c, float r, Vector3 light, float floor) {
+    const float drop = c.y + r - floor;
+    if (drop <= 0 || light.y > -1e-3f) return SphereVisible(view, c, r);
+    const Vector3 end = c + light * (drop / -light.y);
+    for (const Plane& p : view)
+        if (p.a * c.x + p.b * c.y + p.c * c.z + p.d < -r && p.a * end.x + p.b * end.y + p.c * end.z + p.d < -r)
+            return false;
+    return true;
+}
+
 using Impl = Renderer::Impl;
+
+// The lowest a drawable reaches: the bottom of its box as placed (a flat
+// piece of track is only as deep as it is), or of its sphere where its
+// bones carry it.
+float LowestPoint(const Impl::Drawable& d) {
+    if (d.skinned) return d.cullCenter.y - d.cullRadius;
+    const Vector3 e = d.renderer->mesh->boundsExtents();
+    const Matrix4& m = d.world;
+    return d.center.y - (std::fabs(m.at(1, 0)) * e.x + std::fabs(m.at(1, 1)) * e.y + std::fabs(m.at(1, 2)) * e.z);
+}
 
 // One pass of the world's meshes through a view: what is seen, in the order
 // it is drawn, and the GL state the calls so far have left.
@@ -111,10 +137,19 @@ void MeshPass::Gather() {
     const float lodFactor = Vector3(lv.at(1, 0), lv.at(1, 1), lv.at(1, 2)).magnitude();
     r_.entries.clear();
     r_.ranks.clear();
+    // A shadow lands on a surface that takes one: none falls below the
+    // lowest of them (the sea under the bridges takes none).
+    const bool toView = shadowPass_ && r_.shadowsForOneView;
+    float floor = std::numeric_limits<float>::infinity();
+    if (toView)
+        for (const auto& d : r_.drawables)
+            if (d.renderer->receiveShadows) floor = std::min(floor, LowestPoint(d));
+    const std::array<Plane, 6> view = toView ? FrustumPlanes(lv) : planes_;
     for (size_t i = 0; i < r_.drawables.size(); ++i) {
         const auto& d = r_.drawables[i];
         if (shadowPass_ && !d.renderer->castShadows) continue;
         if (!SphereVisible(planes_, d.cullCenter, d.cullRadius)) continue;
+        if (toView && !ShadowReachesView(view, d.cullCenter, d.cullRadius, -r_.sunDirection, floor)) continue;
         const bool fogged = fogCull_ && Vector3::Distance(d.cullCenter, eye_) - d.cullRadius > fogEnd_;
         Mesh* mesh = shadowPass_ ? d.renderer->shadowMesh.get() : nullptr;
         if (!mesh) {

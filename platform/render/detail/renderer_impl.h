@@ -245,6 +245,10 @@ struct Renderer::Impl {
     // The view that picks each object's level of detail: the camera being
     // drawn, or for the shadow map the camera it is made for.
     Matrix4 lodViewProj;
+    // The shadow map is drawn for the only camera that draws the world, so
+    // a caster whose shadow cannot fall inside that camera's view is left
+    // out of it.
+    bool shadowsForOneView = false;
     bool shadowsOn = false;
     Vector3 sunDirection = Vector3(0.3f, 0.8f, -0.5f).normalized();
     Color sunColor = Color::white();

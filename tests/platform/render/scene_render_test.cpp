@@ -131,6 +131,47 @@ TEST_F(KnownScene, TheShadowFallsInItsPlaceAtEveryRenderScale) {
     }
 }
 
+// Casters out of the camera's view: one whose shadow falls into the view
+// (high behind the camera, the sun low ahead) is still drawn into the
+// shadow map and darkens the ground it falls on; one whose shadow falls
+// out of the view too (far to the side) costs the frame nothing.
+TEST_F(KnownScene, ACasterOutOfViewCastsOnlyTheShadowsThatShow) {
+    Build();
+    cube->gameObject()->SetActive(false);
+    world.Find("Sun")->transform()->SetLocalEulerAngles({30, 0, 0});  // shadows fall toward +z
+    MeshRenderer* caster = AddMesh("Caster", Mesh::Create(Primitives::Cube(2)), Material::Create(Color::white()), {});
+    // Where the shadow of a cube at (0, 12, -14) lands: 12 / tan 30° ahead.
+    const Vector3 landing = camera->WorldToScreenPoint({0, 0, -14 + 12 * 1.732f});
+    auto frame = [&](bool withCaster, Vector3 at) {
+        caster->transform()->localPosition = at;
+        caster->gameObject()->SetActive(withCaster);
+        PixelImage img = Frame();
+        return std::make_pair(Brightness(img.At(int(landing.x), int(landing.y))), renderer.stats().triangles);
+    };
+    const struct {
+        const char* name;
+        Vector3 at;
+        bool shadowShows;
+    } cases[] = {
+        {"behind and above the camera", {0, 12, -14}, true},
+        {"far to the side", {-14, 1, 2}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vector3 s = camera->WorldToScreenPoint(c.at);
+        EXPECT_TRUE(s.z < 0 || s.x < -10 || s.x > kWidth + 10 || s.y < -10 || s.y > kHeight + 10) << "in view";
+        const auto [openGround, trianglesWithout] = frame(false, c.at);
+        const auto [ground, trianglesWith] = frame(true, c.at);
+        if (c.shadowShows) {
+            EXPECT_LT(ground, openGround - 30);
+            EXPECT_GT(trianglesWith, trianglesWithout);
+        } else {
+            EXPECT_NEAR(ground, openGround, 4);
+            EXPECT_EQ(trianglesWith, trianglesWithout);
+        }
+    }
+}
+
 // A double-sided sheet in the sun: seen from above it takes the sun, seen
 // from below it is drawn (not culled) and lit as its own side, without it.
 // A one-sided sheet is not seen from below at all.

@@ -50,8 +50,12 @@ struct Case {
 // the first ask (which remembers it) and on later asks of other objects of
 // the same class at other addresses.
 template <class T>
+void ExpectSameAsRuntimeFor(Component* c, const std::string& what) {
+    EXPECT_EQ(ComponentCast<T>(c), dynamic_cast<T*>(c)) << what << ", as " << typeid(T).name();
+}
+template <class... Kinds>
 void ExpectSameAsRuntime(Component* c, const std::string& what) {
-    EXPECT_EQ(ComponentCast<T>(c), dynamic_cast<T*>(c)) << what;
+    (ExpectSameAsRuntimeFor<Kinds>(c, what), ...);
 }
 
 }  // namespace
@@ -70,18 +74,8 @@ TEST(ComponentCast, GivesWhatTheRuntimesCastGivesForEveryLayout) {
         for (const Case& k : cases) {
             std::unique_ptr<Component> c = k.make();
             const std::string what = k.name + ", round " + std::to_string(round);
-            ExpectSameAsRuntime<Component>(c.get(), what);
-            ExpectSameAsRuntime<Plain>(c.get(), what);
-            ExpectSameAsRuntime<Base>(c.get(), what);
-            ExpectSameAsRuntime<Derived>(c.get(), what);
-            ExpectSameAsRuntime<Handler>(c.get(), what);
-            ExpectSameAsRuntime<Beside>(c.get(), what);
-            ExpectSameAsRuntime<Behind>(c.get(), what);
-            ExpectSameAsRuntime<Shared>(c.get(), what);
-            ExpectSameAsRuntime<Left>(c.get(), what);
-            ExpectSameAsRuntime<Diamond>(c.get(), what);
-            ExpectSameAsRuntime<Tag>(c.get(), what);
-            ExpectSameAsRuntime<TagB>(c.get(), what);
+            ExpectSameAsRuntime<Component, Plain, Base, Derived, Handler, Beside, Behind, Shared, Left, Diamond, Tag,
+                                TagB>(c.get(), what);
         }
     }
     EXPECT_EQ(ComponentCast<Plain>(nullptr), nullptr);
