@@ -16,6 +16,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/character_controller.h"
 #include "platform/scene/world.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/world_label.h"
@@ -76,8 +77,10 @@ GameObject* BuildJumpTutorial(const std::string& text, const LevelScreen& screen
 }
 
 // The first level's hint: a small card with the veil over a point of the
-// track, on the flags' canvas below the level's screens.
-Copter_Onboarding* BuildCopterHint(const CopterOnboardingSpec& spec) {
+// track, on the flags' canvas below the level's screens. The point lies far
+// ahead, near the horizon, where the start screen's level bar stands: while
+// the bar is up the card keeps under it.
+Copter_Onboarding* BuildCopterHint(const CopterOnboardingSpec& spec, const LevelScreen& screen) {
     engine::World& world = engine::World::Current();
     GameObject* anchor = world.CreateObject("CopterHintPoint");
     anchor->transform()->localPosition = spec.position;
@@ -86,6 +89,10 @@ Copter_Onboarding* BuildCopterHint(const CopterOnboardingSpec& spec) {
     GameObject* card = ui::Element(canvas->transform(), n::kCopter, {0, 0}, {0, 0}, {520, 150});
     auto* follow = card->AddComponent<engine::WorldLabel>();
     follow->target = anchor->transform();
+    if (engine::Transform* bar = screen.canvas ? screen.canvas->transform()->Find(screen_names::kLevelBar) : nullptr) {
+        follow->keepBelow = bar->gameObject()->GetComponent<engine::RectTransform>();
+        follow->keepBelowGap = 20;
+    }
     ui::Panel(card)->raycastTarget = false;
     GameObject* icon = ui::Element(card->transform(), "CopterHintIcon", {0, 0.5f}, {16, 0}, {120, 120});
     auto* image = icon->AddComponent<engine::UIImage>();
@@ -117,7 +124,7 @@ LevelOnboardingObjects BuildLevelOnboarding(const LevelOnboarding& spec, const L
         if (!s.jumpTutorial.empty()) out.jumpTutorial = BuildJumpTutorial(s.jumpTutorial, screen);
         out.shortcut->jumpTutorial = out.jumpTutorial;
     }
-    if (spec.copter) out.copter = BuildCopterHint(*spec.copter);
+    if (spec.copter) out.copter = BuildCopterHint(*spec.copter, screen);
     return out;
 }
 

@@ -9,6 +9,12 @@ namespace engine {
 
 void UIImage::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
+bool UIImage::SlicedFill() const {
+    if (type != Type::Filled || fillMethod == FillMethod::Radial360 || !sprite) return false;
+    const SpriteBorder& b = sprite->border();
+    return b.left > 0 || b.right > 0 || b.top > 0 || b.bottom > 0;
+}
+
 Rect UIImage::DrawRect(const RectTransform& rt) const {
     Rect r = rt.rect();
     if (!preserveAspect || !sprite || sprite->width() <= 0 || sprite->height() <= 0) return r;
@@ -32,7 +38,7 @@ void UIImage::Populate(UIMesh& mesh, const RectTransform& rt) {
         // (a square bar stretched to a long thin rectangle is not painted
         // as a large square); sliced ones keep their corners at design
         // size, so they scale with the canvas only.
-        if (type == Type::Sliced)
+        if (type == Type::Sliced || SlicedFill())
             img = sprite->ImageAt(pixelScale);
         else
             img = sprite->ImageAt(pixelScale * r.width / std::max(1e-3f, sprite->width()),
@@ -89,7 +95,11 @@ void UIImage::PopulateLinearFill(UIMesh& mesh, const Rect& r, const Image* img, 
         if (fillOrigin == 1) q.y = r.yMax() - q.height;  // grows down from the top: the picture's top part
         else uv.y = 1 - f;                               // grows up from the bottom: the picture's bottom part
     }
-    mesh.AddQuad(q, uv, img, c);
+    // A bordered picture (a rounded bar) keeps its ends: it is laid out
+    // sliced over the filled part rather than cut out of one stretched
+    // picture, whose rounded end would be smeared over the whole bar.
+    if (SlicedFill()) PopulateSliced(mesh, q, img, c, 1.0f);
+    else mesh.AddQuad(q, uv, img, c);
 }
 
 void UIImage::PopulateRadialFill(UIMesh& mesh, const Rect& r, const Image* img, Color c) const {

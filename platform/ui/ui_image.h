@@ -1,6 +1,7 @@
 // An image widget: a sprite (or plain colour) tinted by its colour, drawn
 // simple (stretched), sliced (corners kept, the middle stretched) or filled
-// (only a fraction shown: horizontally, vertically or as a clock sweep).
+// (only a fraction shown: horizontally, vertically or as a clock sweep; a
+// linear fill of a bordered sprite is drawn sliced, so its ends stay round).
 // Named UIImage because Image is the CPU picture the renderer uploads.
 #pragma once
 
@@ -33,6 +34,8 @@ public:
 
 private:
     Rect DrawRect(const RectTransform& rt) const;
+    // A linear fill of a bordered sprite: drawn sliced over the filled part.
+    bool SlicedFill() const;
     void PopulateSliced(UIMesh& mesh, const Rect& r, const Image* img, Color c, float unitsPerSpriteUnit) const;
     void PopulateLinearFill(UIMesh& mesh, const Rect& r, const Image* img, Color c) const;
     void PopulateRadialFill(UIMesh& mesh, const Rect& r, const Image* img, Color c) const;

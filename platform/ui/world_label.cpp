@@ -1,5 +1,7 @@
 #include "platform/ui/world_label.h"
 
+#include <algorithm>
+
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
@@ -24,7 +26,17 @@ void WorldLabel::Follow() {
             scale = canvas->scaleFactor();
     }
     rt->anchorMin = rt->anchorMax = {0, 0};
-    rt->SetAnchoredPosition(Vector2{p.x, p.y} / scale + screenOffset);
+    Vector2 at = Vector2{p.x, p.y} / scale + screenOffset;
+    if (keepBelow && keepBelow->gameObject()->activeInHierarchy()) {
+        // The other element's bottom edge on the screen as its canvas last
+        // laid it out, in this canvas's units.
+        const Rect r = keepBelow->rect();
+        const Vector2 a = keepBelow->localToScreen().Apply(r.min()), b = keepBelow->localToScreen().Apply(r.max());
+        const float limit = std::min(a.y, b.y) / scale - keepBelowGap;
+        const float top = at.y + (1 - rt->pivot.y) * rt->sizeDelta.y;
+        if (top > limit) at.y -= top - limit;
+    }
+    rt->SetAnchoredPosition(at);
     float s = visible_ ? 1.0f : 0.0f;
     transform()->localScale = {s, s, 1};
 }

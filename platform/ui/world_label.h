@@ -13,6 +13,7 @@
 namespace engine {
 
 class Camera;
+class RectTransform;
 class Transform;
 
 class WorldLabel : public Component {
@@ -21,6 +22,11 @@ public:
     Vector3 offset{0, 0, 0};       // in the target's own space: a point on a flag's cloth
     Camera* camera = nullptr;      // null: the main camera
     Vector2 screenOffset{0, 0};    // reference units, after projecting (a label just under a foot)
+    // While this element is shown, the label's top stays `keepBelowGap`
+    // reference units under its bottom edge: a hint over a far point of the
+    // track does not slide under the screen's bar near the horizon.
+    RectTransform* keepBelow = nullptr;
+    float keepBelowGap = 0;
 
     // Places the element now (LateUpdate calls it every frame).
     void Follow();

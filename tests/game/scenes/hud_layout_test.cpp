@@ -11,8 +11,10 @@
 #include "game/flow/ranking_bar.h"
 #include "game/flow/standings.h"
 #include "game/flow/touch_down.h"
+#include "game/runners/shortcut_onboarding.h"
 #include "game/scenes/level_scene.h"
 #include "platform/storage/stored_settings.h"
+#include "platform/core/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/game/level_fixture.h"
@@ -40,10 +42,10 @@ const Size kSizes[] = {{1080, 1920}, {540, 960}, {1440, 1920}, {1080, 2340}};
 struct HudLayoutTest : GameTest {
     LevelScene scene;
 
-    void Enter() {
+    void Enter(const std::string& extra = "") {
         // A player who has met the shop: its button is offered at the start.
         engine::StoredSettings::Shared().SetInt("ShopTut", 0);
-        LevelFile file = TestLevel();
+        LevelFile file = TestLevel(extra);
         world.scenes().Register(1, "Level", [this, file] { scene = BuildLevelScene(file); });
         world.scenes().LoadScene(1);
         Frames(2);
@@ -109,6 +111,31 @@ TEST_F(HudLayoutTest, TheStartScreenShowsTheLevelItsNameAndItsBarApart) {
                                 "ShopButton", "StartArea/TapPrompt/PlayButton2", "StartArea/TapPrompt/TapPromptText"}));
     // The start area takes taps below the name field, not over it.
     ExpectApart("start", {"LevelInfo/NameField", "StartArea"});
+}
+
+// The first level's veil hint follows a point far down the track, near the
+// horizon, where the start screen's level bar stands: it keeps under the
+// bar's circles at every screen shape.
+TEST_F(HudLayoutTest, TheVeilHintKeepsClearOfTheLevelBarOnTheStartScreen) {
+    Enter(R"("copterOnboarding":{"position":[0,0.6,18],"text":"Grab the veil!"},)");
+    ASSERT_NE(scene.onboarding.copter, nullptr);
+    auto* card = scene.onboarding.copter->GetComponent<engine::RectTransform>();
+    const Size before{engine::Screen::width(), engine::Screen::height()};
+    for (Size size : kSizes) {
+        engine::Screen::SetSize(size.width, size.height);
+        LayOut(size);
+        Frames(1);  // the hint follows its point after the frame's moves
+        LayOut(size);
+        const ScreenBox bar = Box("LevelBar");
+        const engine::Rect r = card->rect();
+        const engine::Vector2 a = card->localToScreen().Apply(r.min()), b = card->localToScreen().Apply(r.max());
+        const ScreenBox hint{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+        const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+        EXPECT_TRUE(hint.Inside(size.width, size.height)) << at;
+        EXPECT_FALSE(hint.Overlaps(bar)) << at << ": hint " << hint.y0 << "-" << hint.y1 << ", bar " << bar.y0 << "-"
+                                         << bar.y1;
+    }
+    engine::Screen::SetSize(before.width, before.height);
 }
 
 TEST_F(HudLayoutTest, TheRaceDisplayKeepsItsReadoutsApartWithTheMarkersAtEitherEnd) {

@@ -81,6 +81,50 @@ TEST(ImageFill, HorizontalFillShowsTheLeftShareAndClamps) {
     }
 }
 
+// A rounded bar filling up (the loading bar) keeps its rounded ends at every
+// amount: the filled part is laid out sliced, its corner columns at design
+// size, rather than cut out of one picture stretched over the whole bar.
+TEST(ImageFill, ABorderedBarFillsWithoutStretchingItsEnds) {
+    struct Case {
+        float amount;
+        int origin;
+        float x0, x1;  // the filled part, in pixels
+        float corner;  // width of each corner column, in pixels
+    };
+    // 800 × 80 units centred on a 1080-wide screen: 140 to 940 px.
+    const Case cases[] = {
+        {0.3f, 0, 140, 380, 28},   // wider than both corners: corners at design size
+        {0.5f, 1, 540, 940, 28},   // grows from the right
+        {0.05f, 0, 140, 180, 20},  // narrower than both corners: they shrink together
+    };
+    for (const Case& c : cases) {
+        UIFixture f(1080, 1920);
+        GameObject* o = f.Element("bar", nullptr, {0, 0}, {800, 80});
+        auto* img = o->GetComponent<UIImage>();
+        img->sprite = Sprite::Painted(64, 64,
+                                      [](Raster& r) {
+                                          r.Fill(Shapes::RoundedBox({1, 1}, {63, 63}, 24), Color::white());
+                                      },
+                                      {28, 28, 28, 28});
+        img->type = UIImage::Type::Filled;
+        img->fillOrigin = c.origin;
+        img->SetFillAmount(c.amount);
+        DrawList2D list;
+        f.canvas->BuildOverlay(list, 1080, 1920);
+        ASSERT_EQ(list.batches.size(), 1u) << c.amount;
+        float lo = 1e9f, hi = -1e9f;
+        for (const auto& v : list.batches[0].vertices) lo = std::min(lo, v.x), hi = std::max(hi, v.x);
+        EXPECT_NEAR(lo, c.x0, 1e-2) << c.amount;
+        EXPECT_NEAR(hi, c.x1, 1e-2) << c.amount;
+        EXPECT_NEAR(TriangleArea(list), (c.x1 - c.x0) * 80, 1) << c.amount;
+        // The first quad is the lower left corner, showing the picture's
+        // whole corner (u from 0 to 28/64) over its column.
+        const auto& v = list.batches[0].vertices;
+        EXPECT_NEAR(v[1].x - v[0].x, c.corner, 1e-2) << c.amount;
+        EXPECT_NEAR(std::abs(v[1].u - v[0].u), 28.0f / 64, 1e-4) << c.amount;
+    }
+}
+
 TEST(UIImageSliced, KeepsItsCornersAtDesignSize) {
     UIFixture f(1080, 1920);
     GameObject* o = f.Element("panel", nullptr, {0, 0}, {800, 400});

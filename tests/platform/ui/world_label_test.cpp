@@ -58,4 +58,42 @@ TEST(WorldLabel, SitsWhereTheCameraSeesItsPoint) {
     EXPECT_EQ(f.canvas->Raycast({270, 480}), nullptr);
 }
 
+// A hint over a far point of the track, near the horizon, keeps under the
+// screen's bar while the bar is shown, and follows its point again once the
+// bar has gone; a point already lower is left where it is.
+TEST(WorldLabel, KeepsUnderAnElementWhileItIsShown) {
+    testing_ui::UIFixture f;  // 540 × 960: a reference unit is half a pixel
+    GameObject* camObject = f.world.CreateObject("Main Camera");
+    camObject->tag = "MainCamera";
+    auto* cam = camObject->AddComponent<Camera>();
+    // The bar: 120 units tall, its bottom edge 1360 units up (680 px).
+    GameObject* bar = f.Element("LevelBar", nullptr, {0, 460}, {800, 120});
+    GameObject* point = f.world.CreateObject("Point");
+    GameObject* hint = f.Element("Hint", nullptr, {0, 0}, {520, 150});
+    auto* label = hint->AddComponent<WorldLabel>();
+    label->target = point->transform();
+    label->keepBelow = bar->GetComponent<RectTransform>();
+    label->keepBelowGap = 20;
+    auto* rt = hint->GetComponent<RectTransform>();
+    struct Case {
+        Vector3 at;
+        bool barShown;
+        bool pushed;
+    };
+    const Case cases[] = {{{0, 3, 10}, true, true}, {{0, 3, 10}, false, false}, {{0, -3, 10}, true, false}};
+    for (const Case& c : cases) {
+        bar->SetActive(c.barShown);
+        f.canvas->Layout(540, 960);
+        point->transform()->localPosition = c.at;
+        label->Follow();
+        const float seenY = cam->WorldToScreenPoint(c.at).y * 2;
+        // Pivoted at its centre: the top is 75 units over the position.
+        if (c.pushed) {
+            EXPECT_NEAR(rt->anchoredPosition().y + 75, 1360 - 20, 1) << c.at.y;
+        } else {
+            EXPECT_NEAR(rt->anchoredPosition().y, seenY, 1) << c.at.y << " " << c.barShown;
+        }
+    }
+}
+
 }  // namespace
