@@ -3,7 +3,6 @@
 #include "game/art/models/bride.h"
 #include "game/common/run_state.h"
 #include "game/pickups/dress_item.h"
-#include "platform/core/debug.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/spawn_model.h"
 #include "platform/scene/world.h"
@@ -54,8 +53,7 @@ engine::GameObject* FindBelow(engine::GameObject* root, const std::string& name)
 
 engine::GameObject* FindPart(engine::GameObject* root, const std::string& name) {
     if (engine::GameObject* found = FindBelow(root, name)) return found;
-    std::string line = "part " + name + " missing below " + (root ? root->name : std::string("nothing"));
-    if (RunState::Current().missingNamesSaid.insert(line).second) engine::Debug::Log(line);
+    SayOnce("part " + name + " missing below " + (root ? root->name : std::string("nothing")));
     return nullptr;
 }
 

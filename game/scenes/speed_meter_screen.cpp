@@ -41,8 +41,7 @@ GameObject* BuildMeter(engine::Transform* parent) {
     engine::Text* hint =
         ui::Label(root->transform(), n::kTutorial, "Tap in the green!", 64, kBottom, {0, 800}, {1000, 90});
     hint->gameObject()->SetActive(false);
-    engine::Text* title = ui::Label(dial->transform(), "SpeedMeterTitle", "THROW!", 64, kCentre, {0, 215}, {600, 90});
-    (void)title;
+    ui::Label(dial->transform(), "SpeedMeterTitle", "THROW!", 64, kCentre, {0, 215}, {600, 90});
 
     auto* meter = root->AddComponent<SpeedMeter>();
     meter->animator = swing;
