@@ -84,9 +84,7 @@ Copter_Onboarding* BuildCopterHint(const CopterOnboardingSpec& spec, const Level
     engine::World& world = engine::World::Current();
     GameObject* anchor = world.CreateObject("CopterHintPoint");
     anchor->transform()->localPosition = spec.position;
-    GameObject* canvas = world.Find(kNameFlagsCanvas);
-    if (!canvas) canvas = ui::Canvas(kNameFlagsCanvas, -1);
-    GameObject* card = ui::Element(canvas->transform(), n::kCopter, {0, 0}, {0, 0}, {520, 150});
+    GameObject* card = ui::Element(FlagsCanvas()->transform(), n::kCopter, {0, 0}, {0, 0}, {520, 150});
     auto* follow = card->AddComponent<engine::WorldLabel>();
     follow->target = anchor->transform();
     if (engine::Transform* bar = screen.canvas ? screen.canvas->transform()->Find(screen_names::kLevelBar) : nullptr) {

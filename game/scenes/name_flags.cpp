@@ -22,12 +22,6 @@ namespace {
 constexpr engine::Vector3 kClothName{0.17f, 0.32f, 0};
 constexpr size_t kClothSlot = 1;  // the model's flag: pole, cloth, knob
 
-engine::GameObject* FlagsCanvas() {
-    engine::World& world = engine::World::Current();
-    if (engine::GameObject* canvas = world.Find(kNameFlagsCanvas)) return canvas;
-    return ui::Canvas(kNameFlagsCanvas, -1);
-}
-
 engine::Material* ClothOf(engine::GameObject* pole) {
     auto* r = pole ? pole->GetComponent<engine::MeshRenderer>() : nullptr;
     // Its own copy: the picture is this bride's, not every flag's.
@@ -35,6 +29,12 @@ engine::Material* ClothOf(engine::GameObject* pole) {
 }
 
 }  // namespace
+
+engine::GameObject* FlagsCanvas() {
+    engine::World& world = engine::World::Current();
+    if (engine::GameObject* canvas = world.Find(kNameFlagsCanvas)) return canvas;
+    return ui::Canvas(kNameFlagsCanvas, -1);
+}
 
 NameFlag BuildNameFlag(const std::string& objectName, engine::GameObject* bride) {
     engine::GameObject* canvas = FlagsCanvas();

@@ -25,6 +25,9 @@ struct NameFlag {
 
 inline constexpr const char* kNameFlagsCanvas = "NameFlags";
 
+// The flags' canvas of the current scene, made on first use.
+engine::GameObject* FlagsCanvas();
+
 // A flag over `bride` (the model; her "NameFlag" part carries it, the model's
 // head when the part is missing), named `objectName` in the scene.
 NameFlag BuildNameFlag(const std::string& objectName, engine::GameObject* bride);
