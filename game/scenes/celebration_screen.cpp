@@ -26,10 +26,7 @@ using engine::Vector2;
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr int kPieces = 70;
 
-GameObject* Hidden(GameObject* o) {
-    o->SetActive(false);
-    return o;
-}
+using ui::Hidden;
 
 // A banner that pops in over the race, above the bride.
 GameObject* Banner(engine::Transform* root, const std::string& name, const std::string& text, float size,

@@ -43,10 +43,7 @@ namespace {
 
 constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
 
-engine::GameObject* Hidden(engine::GameObject* o) {
-    o->SetActive(false);
-    return o;
-}
+using ui::Hidden;
 
 }  // namespace
 

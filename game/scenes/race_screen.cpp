@@ -31,10 +31,7 @@ constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kLeft{0, 0.5f};
 constexpr float kBarWidth = 800, kBarHeight = 40, kBarY = -225;
 constexpr engine::Color kTrack(0.16f, 0.06f, 0.14f, 0.55f);
 
-GameObject* Hidden(GameObject* o) {
-    o->SetActive(false);
-    return o;
-}
+using ui::Hidden;
 
 engine::UIImage* Picture(GameObject* o, engine::SpritePtr sprite, engine::Color colour) {
     auto* image = o->AddComponent<engine::UIImage>();

@@ -28,10 +28,7 @@ namespace {
 
 constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
 
-GameObject* Hidden(GameObject* o) {
-    o->SetActive(false);
-    return o;
-}
+using ui::Hidden;
 
 engine::UIImage* Picture(GameObject* o, engine::SpritePtr sprite, engine::Color colour = engine::Color::white()) {
     auto* image = o->AddComponent<engine::UIImage>();

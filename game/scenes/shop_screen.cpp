@@ -42,10 +42,7 @@ constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
 // The lower part of the screen holds the lists; the bride stands above.
 constexpr float kPanelHeight = 1010;
 
-engine::GameObject* Hidden(engine::GameObject* o) {
-    o->SetActive(false);
-    return o;
-}
+using ui::Hidden;
 
 // One tab's page: a masked window onto its row of pages, and the dots.
 PageSwiper* BuildList(engine::Transform* panelRoot, const char* panelName, const char* listName,

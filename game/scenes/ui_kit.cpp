@@ -33,6 +33,11 @@ engine::GameObject* FullScreen(engine::Transform* parent, const std::string& nam
     return o;
 }
 
+engine::GameObject* Hidden(engine::GameObject* object) {
+    object->SetActive(false);
+    return object;
+}
+
 engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, float fontSize,
                     engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size) {
     auto* t = Element(parent, name, anchor, position, size)->AddComponent<engine::Text>();

@@ -25,6 +25,7 @@ engine::GameObject* Canvas(const std::string& name, int sortingOrder = 0);
 engine::GameObject* Element(engine::Transform* parent, const std::string& name, engine::Vector2 anchor,
                             engine::Vector2 position, engine::Vector2 size);
 engine::GameObject* FullScreen(engine::Transform* parent, const std::string& name);
+engine::GameObject* Hidden(engine::GameObject* object);  // switched off, and handed back
 engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, float fontSize,
                     engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
 engine::UIImage* Panel(engine::GameObject* object);               // a rounded white panel

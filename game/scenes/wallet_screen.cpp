@@ -29,10 +29,7 @@ constexpr int kSlots = 4;
 // Rows of the result panels, from the panel's centre.
 constexpr float kSlotsY = 145, kRewardY = 10;
 
-GameObject* Hidden(GameObject* o) {
-    o->SetActive(false);
-    return o;
-}
+using ui::Hidden;
 
 engine::UIImage* Picture(GameObject* o, engine::SpritePtr sprite, engine::Color color = engine::Color::white()) {
     auto* img = o->AddComponent<engine::UIImage>();
