@@ -1,5 +1,7 @@
 #include "game/scenes/shop_screen_parts.h"
 
+#include <utility>
+
 #include "game/art/models/shop_stage.h"
 #include "game/art/particles/particle_presets.h"
 #include "game/art/ui/ui_art.h"
@@ -40,6 +42,21 @@ engine::UIImage* Image(GameObject* o, engine::SpritePtr sprite, engine::Color co
 
 // Far below the water, where the stage camera sees nothing of the level.
 constexpr Vector3 kStageAt{0, -300, 0};
+
+// The stage's podium (which turns) and backdrop (which stands), built once
+// per run: every level scene has the same stage.
+const std::pair<engine::ModelData, engine::ModelData>& StageModels() {
+    static const std::pair<engine::ModelData, engine::ModelData> models = [] {
+        engine::ModelData model = engine::BuildShopStage();
+        std::pair<engine::ModelData, engine::ModelData> out;
+        out.first.name = "ShopPodium";
+        out.second.name = "ShopBackdrop";
+        out.first.parts.push_back(model.parts[0]);
+        out.second.parts.push_back(model.parts[1]);
+        return out;
+    }();
+    return models;
+}
 
 }  // namespace
 
@@ -125,13 +142,8 @@ ShopObject* BuildShopStage(GameObject*& sparkle) {
     stage->transform()->localPosition = kStageAt;
     auto* shop = stage->AddComponent<ShopObject>();
 
-    engine::ModelData model = engine::BuildShopStage();
     GameObject* turntable = scene_parts::Child("Turntable", stage);
-    engine::ModelData podium, backdrop;
-    podium.name = "ShopPodium";
-    backdrop.name = "ShopBackdrop";
-    podium.parts.push_back(model.parts[0]);
-    backdrop.parts.push_back(model.parts[1]);
+    const auto& [podium, backdrop] = StageModels();
     engine::SpawnModel(podium, turntable->transform());
     engine::SpawnModel(backdrop, stage->transform());
     GameObject* pose = scene_parts::Child("ShopModel", turntable, {0, engine::kShopStageTop, 0});
