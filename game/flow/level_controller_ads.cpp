@@ -7,7 +7,6 @@
 #include "game/flow/level_controller.h"
 #include "game/flow/limited_offer_control.h"
 #include "game/flow/rewarding_system.h"
-#include "game/persistence/data_manager.h"
 #include "game/persistence/stored_keys.h"
 #include "game/shop/gradual_unlock_system.h"
 #include "game/shop/ui_shop_system.h"
@@ -66,7 +65,6 @@ void LevelController::MusicEvents(const Request& request) {
     request->displayed.Add([this](const std::string&) { MusicMute(false); });
     request->failedToDisplay.Add([this](const std::string&, int) { MusicMute(true); });
     request->hidden.Add([this](const std::string&) { MusicMute(true); });
-    request->failedToDisplay.Add([this](const std::string&, int) { MusicMute(true); });
 }
 
 void LevelController::VideoEnded(const Request& request, const char* what) {
@@ -145,7 +143,7 @@ void LevelController::SkipLevel() {
 }
 
 void LevelController::UnlockItem() {
-    GradualUnlockSystem* unlocks = DataManager::Instance() ? DataManager::Instance()->unlockedSystem : nullptr;
+    GradualUnlockSystem* unlocks = Unlocks();
     engine::Analytics::LogRewardedVideoRewardReceived("Unlock RV: " + (unlocks ? unlocks->prevItem : std::string()),
                                                       levelIndex - 1);
     if (unlockPanel) unlockPanel->SetActive(false);
@@ -164,7 +162,7 @@ void LevelController::GrantRewardedItem() {
 }
 
 void LevelController::GrantOffer() {
-    LimitedOfferControl* offers = DataManager::Instance() ? DataManager::Instance()->limitedOfferControl : nullptr;
+    LimitedOfferControl* offers = Offers();
     if (!offers) {
         SayOnce("Rewarded video: no LimitedOfferControl takes the offer's reward");
         return;
