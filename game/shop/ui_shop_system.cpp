@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/common/show.h"
 #include "game/shop/page_section.h"
 #include "game/shop/page_swiper.h"
 #include "game/shop/shop_model_manager.h"
@@ -25,10 +26,6 @@ engine::Notification<const ShopAction&>& ShopActions() {
 }
 
 namespace {
-
-void SetShown(engine::GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 float PageWidth(const PageSwiper* list) {
     return list->canvasScaler ? list->canvasScaler->referenceResolution.x : 1080.0f;
