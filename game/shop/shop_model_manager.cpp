@@ -67,4 +67,18 @@ void ShopModelManager::SetSkinTone(const ShopItem& item) {
     if (skinToneChanged) skinToneChanged(item);
 }
 
+void ShopModelManager::PutOn(ShopItem::Type kind, const ShopItem& item) {
+    switch (kind) {
+        case ShopItem::Type::SkinTone:
+            SetSkinTone(item);
+            break;
+        case ShopItem::Type::WeddingDress:
+            SetDress(item.dressID, item.dressMaterial, item.dressColor);
+            break;
+        case ShopItem::Type::Hair:
+            SetHair(item.hairTemplate, item.hairMaterial);
+            break;
+    }
+}
+
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/shop/shop_item.h"
 #include "platform/core/color.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/prefab.h"
@@ -21,7 +22,6 @@ class Transform;
 namespace game {
 
 class ShopSystem;
-struct ShopItem;
 
 class ShopModelManager : public engine::Behaviour {
 public:
@@ -46,6 +46,8 @@ public:
     void SetHair(const engine::Prefab& hairTemplate, const std::shared_ptr<engine::Material>& material);
     void SetDress(int id, const std::shared_ptr<engine::Material>& material, engine::Color color);
     void SetSkinTone(const ShopItem& item);
+    // Puts `item` on the bride as the `kind` it is shown as (one of the three above).
+    void PutOn(ShopItem::Type kind, const ShopItem& item);
 
     ShopSystem* shopSystem() const { return shopSystem_; }
 

@@ -320,18 +320,7 @@ void UIShopSystem::ClaimVideoFail() { ResetItem(); }
 void UIShopSystem::ViewItem() {
     ShopSystemUIItem* tile = Previewed(type);
     if (!tile || !tile->shopItem || !modelManager) return;
-    const ShopItem& item = *tile->shopItem;
-    switch (type) {
-        case Type::SkinTone:
-            modelManager->SetSkinTone(item);
-            break;
-        case Type::WeddingDress:
-            modelManager->SetDress(item.dressID, item.dressMaterial, item.dressColor);
-            break;
-        case Type::Hair:
-            modelManager->SetHair(item.hairTemplate, item.hairMaterial);
-            break;
-    }
+    modelManager->PutOn(type, *tile->shopItem);
 }
 
 void UIShopSystem::ResetItem() {
@@ -341,11 +330,7 @@ void UIShopSystem::ResetItem() {
             // mere looking, every kind goes back to what is equipped.
             if (isSuccess && !Previewed(t)) continue;
             ShopSystemUIItem* tile = EquippedTile(t);
-            const ShopItem* item = tile ? tile->shopItem : nullptr;
-            if (!item) continue;
-            if (t == Type::SkinTone) modelManager->SetSkinTone(*item);
-            if (t == Type::WeddingDress) modelManager->SetDress(item->dressID, item->dressMaterial, item->dressColor);
-            if (t == Type::Hair) modelManager->SetHair(item->hairTemplate, item->hairMaterial);
+            if (tile && tile->shopItem) modelManager->PutOn(t, *tile->shopItem);
         }
     }
     for (ShopSystemUIItem* tile : {selectedSkinTone, selectedWeddingDress, selectedHair})
