@@ -45,19 +45,8 @@ RECIPES = {
         # here lies off the centre, for a bride who steers to it; the stack
         # on the last leg keeps the one who does not a second behind.
         "generatorItems": ["PickupVeil", "PickupDress", "PickupHeels"]},
-    # The first turn and the first hop: the jump hint shows at the first edge.
-    2: {"steps": [
-        S(24, diamonds=[(0.3, 0.9, 0)]),
-        S(26, obstacles=[(0.5, "ObstacleStack", 0.9)], items=[(0.2, "veil", 0)], diamonds=[(0.6, 0.95, -1.4)]),
-        E(), G(3),
-        S(26, obstacles=[(0.3, "Shredder", -0.9), (0.8, "ObstacleStack", 0.9)], items=[(0.55, "dress", 0)]),
-        C(90),
-        S(24, obstacles=[(0.5, "ObstacleStack", 0)], items=[(0.2, "bouquet", 1.2)], diamonds=[(0.65, 0.95, 0)]),
-        C(-90),
-        S(30, obstacles=[(0.4, "MotherInLaw", 0)], items=[(0.1, "flowers", 0), (0.75, "heels", 0)],
-          diamonds=[(0.05, 0.25, 1.4)]),
-        S(20, items=[(0.2, "wings", 0)], diamonds=[(0.4, 0.9, 0)]),
-    ], "triggers": [("JumpHint", 48, 2)]},
+    # The first hop, then the way round a pool or a hop over its corner: level 2 teaches the shortcut.
+    2: onboarding.shortcut_level(),
     # Ramps: up onto a high bridge and off a kicker.
     3: {"steps": [
         S(20, diamonds=[(0.3, 0.9, 0)]),
@@ -230,10 +219,6 @@ def write(n, level):
     with open(path, "w", encoding="utf-8") as f:
         f.write("{\n" + ",\n".join(lines) + "\n}\n")
     return path
-
-
-# Level 2 teaches the shortcut: the way round a pool, or a hop over its corner.
-RECIPES[2] = onboarding.shortcut_level()
 
 
 def main():
