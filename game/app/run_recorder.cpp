@@ -250,16 +250,14 @@ engine::JsonValue RunRecorder::ResultEntry(const LevelResult& r, const Videos& v
     entry.Set("fever", r.feverRan);
     entry.Set("throwScore", r.throwScore ? JsonValue(*r.throwScore) : JsonValue());
     entry.Set("at", JsonValue(static_cast<float>(r.at)));
-    entry.Set("playerName", r.playerName);
-    JsonValue rivals = JsonValue::Array();
-    for (const std::string& name : r.rivalNames) rivals.Append(name);
-    entry.Set("rivalNames", std::move(rivals));
-    JsonValue videos = JsonValue::Object();
     auto list = [](const std::vector<std::string>& names) {
         JsonValue a = JsonValue::Array();
         for (const std::string& n : names) a.Append(n);
         return a;
     };
+    entry.Set("playerName", r.playerName);
+    entry.Set("rivalNames", list(r.rivalNames));
+    JsonValue videos = JsonValue::Object();
     videos.Set("offered", list(v.offered));
     videos.Set("shown", list(v.shown));
     videos.Set("granted", list(v.granted));
