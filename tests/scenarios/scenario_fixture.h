@@ -69,24 +69,34 @@ struct ScenarioTest : ::testing::Test {
         EXPECT_TRUE(parsed.ok()) << parsed.error();
         return parsed ? *parsed : JsonValue();
     }
-    // A copy of the shipped content whose levels end on their own after
-    // `seconds` (there are no runners to finish them yet): level 1 is won,
-    // level 2 lost.
-    std::string ScriptedResultsContent(float seconds) {
+    // A content folder in the scratch folder with the shipped names and
+    // shop, and an empty levels folder.
+    fs::path ContentWithoutLevels() {
         fs::path content = root / "content";
         fs::create_directories(content / "levels");
         fs::copy_file(SourceDir() + "/content/names.txt", content / "names.txt");
         fs::copy(SourceDir() + "/content/shop", content / "shop");
-        const char* ops[] = {"LevelController.CompleteLevelSetup", "LevelController.FailLevelSetup"};
+        return content;
+    }
+    // The level file's text with, first at its level start, a call that wins
+    // (or loses) the level `seconds` after it starts.
+    static std::string EndingOnItsOwn(std::string text, bool win, float seconds) {
+        const char* op = win ? "LevelController.CompleteLevelSetup" : "LevelController.FailLevelSetup";
+        std::string ending = std::string(R"({"target":"LevelController","operation":")") + op + R"(","delay":)" +
+                             std::to_string(seconds) + "}";
+        size_t at = text.find('[', text.find("\"levelStart\"")) + 1;
+        bool empty = text.find_first_not_of(" \n", at) == text.find(']', at);
+        text.insert(at, empty ? ending : ending + ",");
+        return text;
+    }
+    // A copy of the shipped content whose levels end on their own after
+    // `seconds` (there are no runners to finish them yet): level 1 is won,
+    // level 2 lost.
+    std::string ScriptedResultsContent(float seconds) {
+        fs::path content = ContentWithoutLevels();
         for (int k = 1; k <= 2; ++k) {
             std::string name = k == 1 ? "01.json" : "02.json";
-            std::string text = Read(SourceDir() + "/content/levels/" + name);
-            std::string entry = std::string(R"({"target":"LevelController","operation":")") + ops[k - 1] +
-                                R"(","delay":)" + std::to_string(seconds) + "}";
-            size_t at = text.find("\"levelStart\"");
-            at = text.find('[', at) + 1;
-            bool empty = text.find_first_not_of(" \n", at) == text.find(']', at);
-            text.insert(at, empty ? entry : entry + ",");
+            std::string text = EndingOnItsOwn(Read(SourceDir() + "/content/levels/" + name), k == 1, seconds);
             EXPECT_TRUE(engine::Files::WriteAllText((content / "levels" / name).string(), text).ok());
         }
         return content.string();
@@ -95,22 +105,12 @@ struct ScenarioTest : ::testing::Test {
     // up to the size of `wins`) ends on its own `seconds` after its start:
     // won when wins[k − 1], else lost.
     std::string LevelsEndingOnTheirOwn(const std::vector<bool>& wins, float seconds) {
-        fs::path content = root / "content";
-        fs::create_directories(content / "levels");
-        fs::copy_file(SourceDir() + "/content/names.txt", content / "names.txt");
-        fs::copy(SourceDir() + "/content/shop", content / "shop");
+        fs::path content = ContentWithoutLevels();
         for (const auto& entry : fs::directory_iterator(SourceDir() + "/content/levels")) {
             std::string name = entry.path().filename().string();
             std::string text = Read(entry.path());
             int k = std::atoi(name.c_str());
-            if (k >= 1 && k <= static_cast<int>(wins.size())) {
-                const char* op = wins[k - 1] ? "LevelController.CompleteLevelSetup" : "LevelController.FailLevelSetup";
-                std::string ending = std::string(R"({"target":"LevelController","operation":")") + op +
-                                     R"(","delay":)" + std::to_string(seconds) + "}";
-                size_t at = text.find('[', text.find("\"levelStart\"")) + 1;
-                bool empty = text.find_first_not_of(" \n", at) == text.find(']', at);
-                text.insert(at, empty ? ending : ending + ",");
-            }
+            if (k >= 1 && k <= static_cast<int>(wins.size())) text = EndingOnItsOwn(text, wins[k - 1], seconds);
             EXPECT_TRUE(engine::Files::WriteAllText((content / "levels" / name).string(), text).ok());
         }
         return content.string();
