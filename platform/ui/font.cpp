@@ -15,10 +15,6 @@ namespace engine {
 extern const uint8_t kDejaVuSansBold[];
 extern const size_t kDejaVuSansBoldSize;
 
-namespace {
-constexpr int kPageSize = Font::kPageSize;
-}  // namespace
-
 struct Font::Impl {
     stbtt_fontinfo info{};
     int ascent = 0, descent = 0, lineGap = 0;
