@@ -214,12 +214,15 @@ void World::RemoveDestroyed() {
 
 void World::SwitchScene(const SceneInfo& scene, bool builtInSteps) {
     for (EngineModule* m : Modules()) m->OnSceneUnloading();
-    if (!builtInSteps) DropStaged();
-    // What a step made and then destroyed goes with the old scene's objects.
     std::vector<GameObject*> staged;
-    for (GameObject* o : staged_)
-        if (!o->destroyed_) staged.push_back(o);
-    staged_.clear();
+    if (builtInSteps) {
+        // What a step made and then destroyed goes with the old scene's objects.
+        for (GameObject* o : staged_)
+            if (!o->destroyed_) staged.push_back(o);
+        staged_.clear();
+    } else {
+        DropStaged();
+    }
     for (auto& o : objects_)
         if (!o->transform_.parent_ && !o->persistent_ && !o->staged_) MarkDestroyed(o.get());
     RemoveDestroyed();
