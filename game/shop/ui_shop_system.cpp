@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/common/show.h"
 #include "game/shop/page_section.h"
 #include "game/shop/page_swiper.h"
 #include "game/shop/shop_model_manager.h"
@@ -26,6 +25,10 @@ engine::Notification<const ShopAction&>& ShopActions() {
 }
 
 namespace {
+
+void SetShown(engine::GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
 
 float PageWidth(const PageSwiper* list) {
     return list->canvasScaler ? list->canvasScaler->referenceResolution.x : 1080.0f;
